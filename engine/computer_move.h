@@ -1,0 +1,32 @@
+#pragma once
+// The computer's reply: a random opening in the centre, then a one-move search over every empty cell.
+
+#include "evaluation.h"
+#include "game_state.h"
+#include "outward_operations.h"
+#include "patterns.h"
+#include "random_source.h"
+
+namespace tambri {
+
+class JoueurMachine {
+ public:
+  JoueurMachine(EtatJeu& etat, OperationsExterieures& ops, SourceHasard& hasard, const TableMotifs& motifs);
+
+  void CoupMachine();      // the whole reply, ending in JoueCaseChoisie
+  void CoupHasard();       // random cell of the central 6 x 6 square, then JoueCaseChoisie
+  void JoueCaseChoisie();  // plays CaseChoisie for the computer
+  void CopiePlateau();     // PlateauTest(1..324) = Plateau(1..324)
+  static double Log10(const int32_t& Nombre);
+
+  const Evaluation& evaluation() const { return evaluation_; }
+  int16_t CaseTest = 0;
+
+ private:
+  EtatJeu& etat_;
+  OperationsExterieures& ops_;
+  SourceHasard& hasard_;
+  Evaluation evaluation_;
+};
+
+}  // namespace tambri

@@ -1,0 +1,71 @@
+#include "recording_platform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+
+#include "twips.h"
+
+namespace tambri::test {
+
+RecordingPlatform::RecordingPlatform() { InstallePlateforme(this); }
+RecordingPlatform::~RecordingPlatform() { InstallePlateforme(nullptr); }
+
+void RecordingPlatform::Sleep(int millisecondes) {
+  journal << QStringLiteral("Sleep(%1)").arg(millisecondes);
+  if (vraiesPauses) QThread::msleep(static_cast<unsigned long>(millisecondes));
+}
+
+void RecordingPlatform::DoEvents() {
+  ++nbDoEvents;
+  if (surDoEvents) surDoEvents(nbDoEvents);
+  QCoreApplication::processEvents();
+}
+
+int RecordingPlatform::MsgBox(const QString& texte, int style, const QString& titre) {
+  journal << QStringLiteral("MsgBox(%1|%2|%3)").arg(style).arg(titre, texte);
+  if (surMsgBox) surMsgBox(texte, titre);
+  if (reponses.empty()) return vbOK;
+  const int r = reponses.front();
+  reponses.pop_front();
+  return r;
+}
+
+void RecordingPlatform::Beep() { journal << QStringLiteral("Beep()"); }
+
+void RecordingPlatform::ShellExecute(QWidget*, const QString& adresse) {
+  journal << QStringLiteral("ShellExecute(%1)").arg(adresse);
+}
+
+void RecordingPlatform::WinHelp(qint32, const QString& fichierAide, int commande, qint32 donnee) {
+  journal << QStringLiteral("WinHelp(%1|%2|%3)").arg(fichierAide).arg(commande).arg(donnee);
+}
+
+void RecordingPlatform::JoueFichierSon(const QString& chemin) {
+  journal << QStringLiteral("Son(%1)").arg(QFileInfo(chemin).fileName());
+}
+
+QSizeF RecordingPlatform::TailleEcranTwips() {
+  const QSize pixels = QGuiApplication::primaryScreen()->geometry().size();
+  return QSizeF(PixelsVersTwips(pixels.width()), PixelsVersTwips(pixels.height()));
+}
+
+QString RecordingPlatform::DossierProgramme() {
+  return dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() : dossierProgramme;
+}
+
+void RecordingPlatform::FinProcessus() {
+  journal << QStringLiteral("FinProcessus()");
+  throw ProcessusTermine();
+}
+
+QStringList RecordingPlatform::appels(const QString& prefixe) const {
+  QStringList choisis;
+  for (const QString& a : journal)
+    if (a.startsWith(prefixe)) choisis << a;
+  return choisis;
+}
+
+}  // namespace tambri::test
