@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "mm_control.h"
+#include "shape_widget.h"
 
 namespace tambri {
 
@@ -15,6 +16,8 @@ class Msg : public QWidget {
   Msg();
 
   MMControl* MUSIC;
+  Forme* FormeMes = nullptr;  // the message panel; its fill colour is set by the callers
+  Forme* OmbreMes = nullptr;
 };
 
 // True once the window has been loaded.
