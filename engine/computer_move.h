@@ -1,5 +1,6 @@
 #pragma once
-// The computer's reply: a random opening in the centre, then a one-move search over every empty cell.
+// The computer's reply: a random opening in the centre, then a one-move search over every empty
+// cell, scored by the board evaluation; the chosen cell is then played as the computer's move.
 
 #include "evaluation.h"
 #include "game_state.h"
@@ -17,6 +18,9 @@ class JoueurMachine {
   void CoupHasard();       // random cell of the central 6 x 6 square, then JoueCaseChoisie
   void JoueCaseChoisie();  // plays CaseChoisie for the computer
   void CopiePlateau();     // PlateauTest(1..324) = Plateau(1..324)
+  // The scan of cells 1..324 with its percentage and mood: leaves the best empty cell in
+  // CaseChoisie without playing it.
+  void ChercheCase();
   static double Log10(const int32_t& Nombre);
 
   const Evaluation& evaluation() const { return evaluation_; }
