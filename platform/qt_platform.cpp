@@ -1,1 +1,133 @@
-// placeholder
+#include "qt_platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QThread>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+#include "twips.h"
+
+namespace tambri {
+
+bool AdresseOuvrable(const QString& adresse) {
+  const QUrl url(adresse, QUrl::StrictMode);
+  if (!url.isValid() || url.isRelative()) return false;
+  const QString schema = url.scheme().toLower();
+  return (schema == QLatin1String("http") || schema == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+QtPlatform::QtPlatform(QString programmeAide) : programmeAide_(std::move(programmeAide)) {}
+
+QtPlatform::~QtPlatform() {
+  // The viewer quits by itself once its standard input closes.
+  if (aideOuverte()) aide_->closeWriteChannel();
+  delete aide_;
+}
+
+void QtPlatform::Sleep(int millisecondes) {
+  if (millisecondes > 0) QThread::msleep(static_cast<unsigned long>(millisecondes));
+}
+
+void QtPlatform::DoEvents() { QCoreApplication::processEvents(); }
+
+int QtPlatform::MsgBox(const QString& texte, int style, const QString& titre) {
+  QMessageBox boite(nullptr);
+  boite.setWindowTitle(titre);
+  boite.setText(texte);
+  boite.setWindowModality(Qt::ApplicationModal);
+  switch (style & 0x70) {
+    case 16: boite.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: boite.setIcon(QMessageBox::Question); break;
+    case vbExclamation: boite.setIcon(QMessageBox::Warning); break;
+    case 64: boite.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  if ((style & 0x0F) == vbYesNo) {
+    QPushButton* oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    boite.setDefaultButton(oui);
+    boite.setEscapeButton(non);
+    boite.exec();
+    return boite.clickedButton() == oui ? vbYes : vbNo;
+  }
+  QPushButton* ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  boite.setDefaultButton(ok);
+  boite.setEscapeButton(ok);
+  boite.exec();
+  return vbOK;
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::ShellExecute(QWidget*, const QString& adresse) {
+  if (AdresseOuvrable(adresse)) QDesktopServices::openUrl(QUrl(adresse, QUrl::StrictMode));
+}
+
+bool QtPlatform::aideOuverte() const { return aide_ && aide_->state() != QProcess::NotRunning; }
+
+void QtPlatform::lanceAide(const QStringList& arguments) {
+  delete aide_;  // a viewer that has already ended
+  aide_ = new QProcess();
+  aide_->setProcessChannelMode(QProcess::ForwardedChannels);
+  const QString programme = programmeAide_.isEmpty()
+                                ? QCoreApplication::applicationDirPath() + QStringLiteral("/tambri-aide")
+                                : programmeAide_;
+  aide_->start(programme, arguments, QIODevice::WriteOnly);
+}
+
+void QtPlatform::envoieAide(const QByteArray& ligne) { aide_->write(ligne + '\n'); }
+
+void QtPlatform::WinHelp(qint32, const QString& fichierAide, int commande, qint32 donnee) {
+  switch (commande) {
+    case HELP_CONTENTS:
+      if (aideOuverte()) envoieAide("contenu");
+      else lanceAide({fichierAide});
+      break;
+    case HELP_CONTEXT:
+      if (aideOuverte()) envoieAide("contexte " + QByteArray::number(donnee));
+      else lanceAide({fichierAide, QStringLiteral("--contexte"), QString::number(donnee)});
+      break;
+    case HELP_QUIT:
+      if (aideOuverte()) {
+        envoieAide("quitter");
+        aide_->closeWriteChannel();
+        // Let it end in its own time; the object goes once it has.
+        QObject::connect(aide_, &QProcess::finished, aide_, &QObject::deleteLater);
+        aide_ = nullptr;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void QtPlatform::JoueFichierSon(const QString& chemin) {
+  if (!son_) son_ = std::make_unique<QSoundEffect>();
+  son_->stop();
+  son_->setSource(QUrl::fromLocalFile(chemin));
+  son_->play();
+}
+
+QSizeF QtPlatform::TailleEcranTwips() {
+  const QSize pixels = QGuiApplication::primaryScreen()->geometry().size();
+  return QSizeF(PixelsVersTwips(pixels.width()), PixelsVersTwips(pixels.height()));
+}
+
+QString QtPlatform::DossierProgramme() { return QCoreApplication::applicationDirPath(); }
+
+void QtPlatform::FinProcessus() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(0);
+}
+
+}  // namespace tambri

@@ -1,0 +1,46 @@
+#pragma once
+// The real platform on Qt: blocking pauses, the event loop, message boxes, the beep, the browser,
+// the help viewer process, sound playback, the screen and the process itself.
+
+#include <QString>
+#include <memory>
+
+#include "platform.h"
+
+class QProcess;
+class QSoundEffect;
+
+namespace tambri {
+
+// True for the addresses the shell may open: absolute http or https addresses with a host.
+// Everything else (empty, file:, javascript:, relative, garbage) is left alone.
+bool AdresseOuvrable(const QString& adresse);
+
+class QtPlatform : public Plateforme {
+ public:
+  // programmeAide: the help viewer; empty means "tambri-aide" in the program's folder.
+  explicit QtPlatform(QString programmeAide = {});
+  ~QtPlatform() override;
+
+  void Sleep(int millisecondes) override;
+  void DoEvents() override;
+  int MsgBox(const QString& texte, int style, const QString& titre) override;
+  void Beep() override;
+  void ShellExecute(QWidget* fenetre, const QString& adresse) override;
+  void WinHelp(qint32 fenetre, const QString& fichierAide, int commande, qint32 donnee) override;
+  void JoueFichierSon(const QString& chemin) override;
+  QSizeF TailleEcranTwips() override;
+  QString DossierProgramme() override;
+  [[noreturn]] void FinProcessus() override;
+
+ private:
+  bool aideOuverte() const;
+  void lanceAide(const QStringList& arguments);
+  void envoieAide(const QByteArray& ligne);
+
+  QString programmeAide_;
+  QProcess* aide_ = nullptr;  // the running help viewer, if any
+  std::unique_ptr<QSoundEffect> son_;
+};
+
+}  // namespace tambri
