@@ -1,19 +1,135 @@
 #include "msg_window.h"
 
+#include <QEvent>
+#include <QHideEvent>
+#include <QIcon>
+#include <QPalette>
+#include <QPixmap>
 #include <memory>
+
+#include "fonts.h"
+#include "twips.h"
 
 namespace tambri {
 
 namespace {
+
 std::unique_ptr<Msg>& instance() {
   static std::unique_ptr<Msg> msg;
   return msg;
 }
 QWidget* fenetreJeu = nullptr;
+
+const QColor JauneClair(255, 255, 224);
+const QColor JauneTitre(255, 255, 128);
+const QColor Gris(128, 128, 128);
+const QColor GrisFonce(64, 64, 64);
+const QColor Cyan(0, 255, 255);
+
+// The icon store, by index: stop, question mark, exclamation mark, information, handshake, letter.
+const std::array<const char*, 6> ImagesIconinfo = {
+    ":/message/stop.png",        ":/message/question.png",  ":/message/exclamation.png",
+    ":/message/information.png", ":/message/handshake.png", ":/message/letter.png",
+};
+
+void Couleurs(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
+  QPalette p = w->palette();
+  p.setColor(role, couleur);
+  w->setPalette(p);
+}
+
+QLabel* Image(QWidget* parent, const QString& fichier, const QRect& r) {
+  auto* image = new QLabel(parent);
+  image->setPixmap(QPixmap(fichier));
+  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  image->setGeometry(r);
+  return image;
+}
+
 }  // namespace
 
+// The controls are made back to front: shapes, then images and labels, then button and picture box.
 Msg::Msg() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MUSIC(new MMControl(this)) {
   setWindowTitle(QStringLiteral("MESSAGE"));
+  setWindowModality(Qt::ApplicationModal);  // shown, it holds every other window of the program
+  setWindowIcon(QIcon(QStringLiteral(":/message/note_icon.png")));
+  setAutoFillBackground(true);
+  Couleurs(this, QPalette::Window, JauneClair);
+  setFont(PoliceVB(QStringLiteral("MS Sans Serif"), 8.25, true));
+  setGeometry(RectTwips(1950, 2235, 5745, 1800));
+  hauteurTwips_ = 1800;
+
+  OmbreMes = new Forme(this, GrisFonce, QColor());
+  OmbreMes->setGeometry(RectTwips(120, 165, 5655, 1655));
+  FormeMes = new Forme(this, Gris, Cyan);
+  FormeMes->setGeometry(RectTwips(0, 0, 5655, 1710));
+
+  CONTENU = new QLabel(QStringLiteral("Contenu  de la boite de messages"), this);
+  CONTENU->setWordWrap(true);
+  CONTENU->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Couleurs(CONTENU, QPalette::WindowText, Qt::white);
+  CONTENU->setGeometry(RectTwips(1200, 615, 3255, 195));
+  largeurContenuTwips_ = 3255;
+
+  IconMessage = Image(this, QString::fromLatin1(ImagesIconinfo[1]), RectTwips(300, 650, 480, 480));
+  for (size_t i = 0; i < Iconinfo.size(); ++i) {
+    Iconinfo[i] = Image(this, QString::fromLatin1(ImagesIconinfo[i]), RectTwips(480.0 * i, 1900, 480, 480));
+    Iconinfo[i]->hide();
+  }
+
+  TitreMessage = new QLabel(this);
+  TitreMessage->setFont(PoliceVB(QStringLiteral("MS Sans Serif"), 9.75, true, false, true));
+  TitreMessage->setWordWrap(true);
+  TitreMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Couleurs(TitreMessage, QPalette::WindowText, JauneTitre);
+  TitreMessage->setGeometry(RectTwips(1200, 135, 3615, 240));
+
+  LuMessage = new QPushButton(QStringLiteral("OK"), this);
+  LuMessage->setAutoDefault(true);  // Enter presses it too while it has the focus
+  LuMessage->setGeometry(RectTwips(240, 1200, 585, 375));
+  connect(LuMessage, &QPushButton::clicked, this, &Msg::LuMessage_Click);
+
+  Logo = Image(this, QStringLiteral(":/message/maker_logo.png"), RectTwips(75, 75, 1095, 555));
+  Logo->setAutoFillBackground(true);
+  Couleurs(Logo, QPalette::Window, Qt::black);
+}
+
+void Msg::Form_Activate() { LuMessage->setFocus(Qt::ActiveWindowFocusReason); }
+
+void Msg::LuMessage_Click() { hide(); }
+
+void Msg::MetHauteurTwips(float twips) {
+  hauteurTwips_ = twips;
+  resize(width(), TwipsVersPixels(twips));
+}
+
+void Msg::MetLargeurTwips(float twips) { resize(TwipsVersPixels(twips), height()); }
+
+void Msg::MetLargeurContenuTwips(float twips) {
+  largeurContenuTwips_ = twips;
+  CONTENU->resize(TwipsVersPixels(twips), CONTENU->height());
+  AjusteHauteurContenu();
+}
+
+float Msg::HauteurContenuTwips() const { return static_cast<float>(PixelsVersTwips(CONTENU->height())); }
+
+void Msg::MetTexteContenu(const QString& texte) {
+  QString lignes = texte;
+  CONTENU->setText(lignes.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  AjusteHauteurContenu();
+}
+
+// An auto-sized label with word wrap keeps its width and takes the height of its wrapped text.
+void Msg::AjusteHauteurContenu() { CONTENU->resize(CONTENU->width(), CONTENU->heightForWidth(CONTENU->width())); }
+
+void Msg::changeEvent(QEvent* evenement) {
+  QWidget::changeEvent(evenement);
+  if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void Msg::hideEvent(QHideEvent* evenement) {
+  QWidget::hideEvent(evenement);
+  if (!evenement->spontaneous()) emit Masquee();
 }
 
 bool MsgCharge() { return instance() != nullptr; }
