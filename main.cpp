@@ -1,2 +1,25 @@
-// The game starts here; the game window comes with its own build step.
-int main() { return 0; }
+// The game starts here: the platform, the fonts, then the start-up procedure, which shows the
+// game window. The program ends when the game window is unloaded.
+
+#include <QApplication>
+#include <memory>
+
+#include "fonts.h"
+#include "init.h"
+#include "jeu.h"
+#include "qt_platform.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  tambri::QtPlatform plateforme;
+  tambri::InstallePlateforme(&plateforme);
+  tambri::ChargePolices();
+
+  tambri::INIT::Main([] {
+    auto jeu = std::make_unique<tambri::Jeu>();
+    jeu->Form_Load();
+    jeu->show();
+    QApplication::exec();
+  });
+  return 0;
+}
