@@ -11,13 +11,6 @@ namespace tambri {
 namespace {
 constexpr int32_t ValeurPlancher = -999999;
 constexpr int32_t ValeurPlafond = 999999;
-
-// The mood from the spread between the best and the worst score: 0 (angry) to 5 (laughing).
-int16_t HumeurDeEcart(int32_t ValeurMax, int32_t ValeurMin) {
-  const int32_t argument = (ValeurMax - ValeurMin) * 10 + 1;
-  const auto Humeur = static_cast<int16_t>(JoueurMachine::Log10(argument));
-  return Humeur > 5 ? int16_t{5} : Humeur;
-}
 }  // namespace
 
 JoueurMachine::JoueurMachine(EtatJeu& etat, OperationsExterieures& ops, SourceHasard& hasard,
@@ -54,7 +47,7 @@ void JoueurMachine::ChercheCase() {
       ValeurMax = Valeur;
       etat_.CaseChoisie = CaseTest;
       choisie = true;
-      ops_.AfficheHumeur(HumeurDeEcart(ValeurMax, ValeurMin));
+      ops_.AfficheHumeur(CalculeHumeur(ValeurMax, ValeurMin));
     }
   }
   // A board where no cell beats the floor score still needs a move: the first empty cell.
@@ -82,6 +75,12 @@ void JoueurMachine::JoueCaseChoisie() {
 
 void JoueurMachine::CopiePlateau() {
   for (int16_t i = 1; i <= NbCases; ++i) evaluation_.PlateauTest(i) = etat_.Plateau(i);
+}
+
+int16_t JoueurMachine::CalculeHumeur(int32_t ValeurMax, int32_t ValeurMin) {
+  const int32_t argument = (ValeurMax - ValeurMin) * 10 + 1;
+  const auto Humeur = static_cast<int16_t>(Log10(argument));
+  return Humeur > 5 ? int16_t{5} : Humeur;
 }
 
 double JoueurMachine::Log10(const int32_t& Nombre) { return std::log(Nombre) / std::log(10.0); }

@@ -1,1 +1,114 @@
-// placeholder
+// Whole games: a seeded random player against the computer, with the board's invariants checked
+// after every move and at every end of game.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "computer_move.h"
+#include "null_operations.h"
+#include "rules.h"
+#include "runs.h"
+
+namespace tambri {
+namespace {
+
+// A clock-free source: the same numbers every run, reseeding counted but ignored.
+class HasardFixe : public SourceHasard {
+ public:
+  explicit HasardFixe(unsigned graine) : generateur_(graine) {}
+  double Rnd() override { return std::uniform_real_distribution<double>(0.0, 1.0)(generateur_); }
+  void Randomize() override { ++nbRandomize; }
+  int nbRandomize = 0;
+
+ private:
+  std::mt19937 generateur_;
+};
+
+// The end-of-game dialogue answered "new game": checks how the game ended, then resets it.
+class OperationsDePartie : public NullOperations {
+ public:
+  explicit OperationsDePartie(EtatJeu& etat) : etat_(etat) {}
+  void FinDePartie() override {
+    const bool finNormale = etat_.Points[0] == 6 || etat_.Points[1] == 6 || etat_.NbCoups == 324;
+    EXPECT_TRUE(finNormale) << "points " << etat_.Points[0] << "-" << etat_.Points[1] << ", moves "
+                            << etat_.NbCoups;
+    ++nbParties;
+    pointsMachine += etat_.Points[1];
+    NouvellePartie(etat_, *this);
+  }
+  int nbParties = 0;
+  int pointsMachine = 0;
+
+ private:
+  EtatJeu& etat_;
+};
+
+void VerifieInvariants(const EtatJeu& etat, const Grille& avant) {
+  ASSERT_EQ(etat.Plateau(0), CaseVide);
+  const bool nouvellePartie = etat.NbCoups == 0;
+  int occupees = 0;
+  for (int k = 1; k <= NbCases; ++k) {
+    const int16_t v = etat.Plateau(k);
+    ASSERT_TRUE(v == CaseVide || v == CaseJoueur || v == CaseMachine || v == CaseNeutre) << "cell " << k;
+    occupees += v != CaseVide;
+    // A cell only fills, turns neutral, or empties at a new game.
+    if (!nouvellePartie && avant(k) != v) {
+      ASSERT_TRUE(avant(k) == CaseVide || v == CaseNeutre) << "cell " << k << ": " << avant(k) << " -> " << v;
+    }
+  }
+  ASSERT_EQ(occupees, etat.NbCoups);
+  ASSERT_LE(etat.Points[0], 6);
+  ASSERT_LE(etat.Points[1], 6);
+  ASSERT_LT(etat.NbCoups, 324);  // a full board has already been reset by the end of game
+}
+
+TEST(PartiesCompletes, RandomPlayerAgainstTheComputer) {
+  constexpr int NbPartiesJouees = 20;
+  EtatJeu etat;
+  OperationsDePartie ops(etat);
+  HasardFixe hasard(4242);
+  TableMotifs motifs;
+  motifs.InitMotifs();
+  JoueurMachine machine(etat, ops, hasard, motifs);
+  std::mt19937 joueur(1789);
+
+  int coupsMachine = 0;
+  while (ops.nbParties < NbPartiesJouees) {
+    // The player clicks a random empty cell.
+    std::uniform_int_distribution<int> tirage(1, NbCases);
+    int16_t k = 0;
+    do k = static_cast<int16_t>(tirage(joueur));
+    while (etat.Plateau(k) != CaseVide);
+    Grille avant = etat.Plateau;
+    etat.Plateau(k) = CaseJoueur;
+    ChercheAlignement(etat, ops, k);
+    TestFinPartie(etat, ops);
+    VerifieInvariants(etat, avant);
+
+    // The computer's reply; in a game just reset it opens in the central square.
+    const bool ouverture = etat.NbCoups < 2;
+    avant = etat.Plateau;
+    const int partie = ops.nbParties;
+    machine.CoupMachine();
+    ++coupsMachine;
+    ASSERT_FALSE(ops.SablierActif());
+    ASSERT_EQ(avant(etat.CaseChoisie), CaseVide) << "the computer played an occupied cell";
+    if (ouverture) {
+      ASSERT_GE(LigneDe(etat.CaseChoisie), 6);
+      ASSERT_LE(LigneDe(etat.CaseChoisie), 11);
+      ASSERT_GE(ColonneDe(etat.CaseChoisie), 6);
+      ASSERT_LE(ColonneDe(etat.CaseChoisie), 11);
+    }
+    if (ops.nbParties == partie) {
+      ASSERT_NE(etat.Plateau(etat.CaseChoisie), CaseVide);
+    }
+    VerifieInvariants(etat, avant);
+  }
+  EXPECT_EQ(hasard.nbRandomize, coupsMachine);
+  // Against random play the search should win most points.
+  EXPECT_GT(ops.pointsMachine, 4 * NbPartiesJouees);
+}
+
+}  // namespace
+}  // namespace tambri
