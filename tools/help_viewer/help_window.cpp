@@ -1,0 +1,57 @@
+#include "help_window.h"
+
+#include <QFile>
+#include <QScrollBar>
+
+#include "help_sections.h"
+
+namespace tambri::aide {
+
+FenetreAide::FenetreAide(QWidget* parent) : QTextBrowser(parent) {
+  setWindowTitle(QStringLiteral("Aide de TAMBRI"));
+  resize(640, 560);
+  // Links inside the file lead to its own sections; nothing is fetched from elsewhere.
+  setOpenLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& lien) {
+    if (lien.hasFragment()) scrollToAnchor(lien.fragment());
+  });
+}
+
+void FenetreAide::Charge(const QString& fichier) {
+  QFile f(fichier);
+  if (!f.open(QIODevice::ReadOnly)) {
+    html_.clear();
+    setPlainText(QStringLiteral("Fichier d'aide introuvable : ") + fichier);
+    return;
+  }
+  html_ = QString::fromUtf8(f.readAll());
+  setHtml(html_);
+}
+
+void FenetreAide::AfficheSommaire() {
+  AmeneDevant();
+  verticalScrollBar()->setValue(0);
+}
+
+void FenetreAide::AfficheContexte(qint32 contexte) {
+  if (!SectionExiste(html_, contexte)) {
+    AfficheSommaire();
+    return;
+  }
+  AmeneDevant();
+  scrollToAnchor(AncreContexte(contexte));
+}
+
+void FenetreAide::Execute(const Commande& commande) {
+  if (commande.genre == Commande::Contenu) AfficheSommaire();
+  if (commande.genre == Commande::Contexte) AfficheContexte(commande.contexte);
+}
+
+void FenetreAide::AmeneDevant() {
+  // The section is found on the laid-out page, so the window is shown before it scrolls.
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace tambri::aide
