@@ -28,8 +28,11 @@ bool AdresseOuvrable(const QString& adresse) {
 QtPlatform::QtPlatform(QString programmeAide) : programmeAide_(std::move(programmeAide)) {}
 
 QtPlatform::~QtPlatform() {
-  // The viewer quits by itself once its standard input closes.
-  if (aideOuverte()) aide_->closeWriteChannel();
+  // The viewer quits by itself once its standard input closes; give it that chance.
+  if (aideOuverte()) {
+    aide_->closeWriteChannel();
+    aide_->waitForFinished(2000);
+  }
   delete aide_;
 }
 

@@ -44,6 +44,7 @@ void RecordingPlatform::WinHelp(qint32, const QString& fichierAide, int commande
 }
 
 void RecordingPlatform::JoueFichierSon(const QString& chemin) {
+  dernierSon = chemin;
   journal << QStringLiteral("Son(%1)").arg(QFileInfo(chemin).fileName());
 }
 

@@ -48,6 +48,7 @@ class RecordingPlatform : public Plateforme {
   // When true, Sleep really pauses (for tests that watch the screen during a pause).
   bool vraiesPauses = false;
   QString dossierProgramme;  // empty: the test executable's folder
+  QString dernierSon;        // full path of the last sound asked for
 };
 
 }  // namespace tambri::test

@@ -1,0 +1,198 @@
+// The real platform: which addresses reach the browser, the help viewer's protocol, the message
+// box's buttons and the fonts.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "fonts.h"
+#include "qt_platform.h"
+
+namespace tambri::test {
+namespace {
+
+struct CasAdresse {
+  const char* nom;
+  const char* adresse;
+  bool ouverte;
+};
+
+class AdresseOuvrableTest : public ::testing::TestWithParam<CasAdresse> {};
+
+TEST_P(AdresseOuvrableTest, SeulementHttpEtHttps) {
+  EXPECT_EQ(AdresseOuvrable(QString::fromUtf8(GetParam().adresse)), GetParam().ouverte) << GetParam().adresse;
+}
+
+INSTANTIATE_TEST_SUITE_P(Adresses, AdresseOuvrableTest,
+                         ::testing::Values(CasAdresse{"redirection", "http://www.volutrem.example/redir001.htm", true},
+                                           CasAdresse{"https", "https://volutrem.example/", true},
+                                           CasAdresse{"majuscules", "HTTP://VOLUTREM.EXAMPLE/", true},
+                                           CasAdresse{"port_requete_fragment", "http://volutrem.example:8080/a?b=c#d", true},
+                                           CasAdresse{"vide", "", false},
+                                           CasAdresse{"blancs", "   ", false},
+                                           CasAdresse{"sans_schema", "www.volutrem.example", false},
+                                           CasAdresse{"chemin_relatif", "/redir001.htm", false},
+                                           CasAdresse{"fichier", "file:///etc/passwd", false},
+                                           CasAdresse{"javascript", "javascript:alert(1)", false},
+                                           CasAdresse{"mailto", "mailto:a@volutrem.example", false},
+                                           CasAdresse{"ftp", "ftp://volutrem.example/", false},
+                                           CasAdresse{"smb", "smb://volutrem.example/partage", false},
+                                           CasAdresse{"sans_hote", "http://", false},
+                                           CasAdresse{"http_relatif", "http:relatif", false},
+                                           CasAdresse{"espace_dans_l_hote", "http://exa mple.example/", false},
+                                           CasAdresse{"octets_de_controle", "\x01\x02garbage", false}),
+                         [](const ::testing::TestParamInfo<CasAdresse>& info) { return std::string(info.param.nom); });
+
+// A stand-in viewer that writes what it was started with and every line it reads.
+class VisionneuseAide : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dossier.isValid());
+    QFile script(dossier.filePath("visionneuse"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "j=\"$(dirname \"$0\")/journal\"\n"
+                 "echo \"lance $*\" >> \"$j\"\n"
+                 "while IFS= read -r l; do echo \"lu $l\" >> \"$j\"; done\n"
+                 "echo fin >> \"$j\"\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+
+  QStringList journal() {
+    QFile f(dossier.filePath("journal"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+  }
+
+  // Lets the event loop run until the viewer's journal holds n lines (or ten seconds pass).
+  QStringList attend(qsizetype n) {
+    QElapsedTimer t;
+    t.start();
+    while (journal().size() < n && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return journal();
+  }
+
+  QTemporaryDir dossier;
+  const QString aide = QStringLiteral("/jeux/tambri/TAMBRI.HLP");
+};
+
+TEST_F(VisionneuseAide, ProtocoleDesTroisCommandes) {
+  {
+    QtPlatform p(dossier.filePath("visionneuse"));
+    p.WinHelp(1, aide, HELP_QUIT, 0);  // never started: nothing to tell
+    p.WinHelp(1, aide, HELP_CONTEXT, 5);
+    attend(1);
+    p.WinHelp(1, aide, HELP_CONTENTS, 0);
+    p.WinHelp(1, aide, HELP_CONTEXT, 0);
+    p.WinHelp(1, aide, HELP_QUIT, 0);
+    attend(5);
+    p.WinHelp(1, aide, HELP_CONTENTS, 0);  // a new viewer after the first has quit
+    attend(6);
+  }  // the platform goes: the second viewer sees its input close
+  EXPECT_EQ(attend(7), QStringList({"lance /jeux/tambri/TAMBRI.HLP --contexte 5", "lu contenu", "lu contexte 0",
+                                    "lu quitter", "fin", "lance /jeux/tambri/TAMBRI.HLP", "fin"}));
+}
+
+TEST_F(VisionneuseAide, UneVisionneuseFermeeParLUtilisateurEstRelancee) {
+  QtPlatform p(dossier.filePath("visionneuse"));
+  p.WinHelp(1, aide, HELP_CONTENTS, 0);
+  attend(1);
+  // The viewer ends on its own: a stand-in that exits at once.
+  QFile::remove(dossier.filePath("visionneuse"));
+  QFile::copy(QStringLiteral("/bin/true"), dossier.filePath("visionneuse"));
+  p.WinHelp(1, aide, HELP_QUIT, 0);
+  attend(3);
+  p.WinHelp(1, aide, HELP_CONTEXT, 3);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(journal().first(), QStringLiteral("lance /jeux/tambri/TAMBRI.HLP"));
+}
+
+// What a message box showed.
+struct ReponseBoite {
+  QString titre, texte;
+  QMessageBox::Icon icone = QMessageBox::NoIcon;
+  QStringList boutons;
+  bool modaleApplication = false;
+};
+
+class BoiteMessage : public ::testing::Test {
+ protected:
+  // Opens the box, clicks the button named legende, returns the answer and what was shown.
+  int ouvre(int style, const QString& legende) {
+    QTimer::singleShot(0, [this, legende] {
+      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!boite) return;
+      vu.titre = boite->windowTitle();
+      vu.texte = boite->text();
+      vu.icone = boite->icon();
+      vu.modaleApplication = boite->windowModality() == Qt::ApplicationModal;
+      for (QAbstractButton* b : boite->buttons()) vu.boutons << b->text();
+      for (QAbstractButton* b : boite->buttons())
+        if (b->text() == legende) b->click();
+    });
+    return p.MsgBox(QStringLiteral("Voulez quitter TAMBRI ?"), style, QStringLiteral("FIN"));
+  }
+  QtPlatform p;
+  ReponseBoite vu;
+};
+
+TEST_F(BoiteMessage, OuiNonAvecLePointDInterrogation) {
+  EXPECT_EQ(ouvre(36, QStringLiteral("Non")), vbNo);
+  EXPECT_EQ(vu.titre, QStringLiteral("FIN"));
+  EXPECT_EQ(vu.texte, QStringLiteral("Voulez quitter TAMBRI ?"));
+  EXPECT_EQ(vu.icone, QMessageBox::Question);
+  EXPECT_TRUE(vu.modaleApplication);
+  vu.boutons.sort();
+  EXPECT_EQ(vu.boutons, QStringList({"Non", "Oui"}));
+  vu = {};
+  EXPECT_EQ(ouvre(36, QStringLiteral("Oui")), vbYes);
+}
+
+TEST_F(BoiteMessage, OkSeulAvecLePointDExclamation) {
+  EXPECT_EQ(ouvre(48, QStringLiteral("OK")), vbOK);
+  EXPECT_EQ(vu.icone, QMessageBox::Warning);
+  EXPECT_EQ(vu.boutons, QStringList({"OK"}));
+}
+
+struct CasPolice {
+  double points;
+  int pixels;
+};
+
+class PoliceTest : public ::testing::TestWithParam<CasPolice> {};
+
+TEST_P(PoliceTest, PointsA96PointsParPouceEnPixels) {
+  ChargePolices();
+  for (const char* nom : {"Arial", "MS Sans Serif"}) {
+    const QFont police = PoliceVB(QString::fromLatin1(nom), GetParam().points, true, false, true);
+    EXPECT_EQ(police.pixelSize(), GetParam().pixels) << nom;
+    EXPECT_EQ(QFontInfo(police).family(), QStringLiteral("Liberation Sans")) << nom;
+    EXPECT_TRUE(police.bold());
+    EXPECT_FALSE(police.italic());
+    EXPECT_TRUE(police.underline());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tailles, PoliceTest,
+                         ::testing::Values(CasPolice{8.25, 11}, CasPolice{9.75, 13}, CasPolice{12, 16},
+                                           CasPolice{13.5, 18}),
+                         [](const ::testing::TestParamInfo<CasPolice>& info) {
+                           return "px" + std::to_string(info.param.pixels);
+                         });
+
+TEST(Polices, FournitLesQuatreStylesDansLeProgramme) {
+  for (const char* style : {"Regular", "Bold", "Italic", "BoldItalic"})
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(style)))) << style;
+}
+
+}  // namespace
+}  // namespace tambri::test
