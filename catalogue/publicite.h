@@ -1,10 +1,86 @@
 #pragma once
-// The catalogue window of the maker's other titles.
+// The catalogue window of the maker's other titles: five product buttons, each showing a title's
+// description, screenshot and details; two web links; and an animated header (the maker's name
+// dropping in, then three sliding bars) run by two timers.
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTimer;
 
 namespace tambri {
+
+class BoiteImage;
+class BoutonGraphique;
+class Cadre3D;
+class LabelCliquable;
+class Panneau3D;
 
 // Loads a fresh catalogue window, shows it modally (application-modal, no owner) and returns when
 // its "Quitte" button has unloaded it.
 void AffichePublicite();
+
+class Publicite : public QDialog {
+  Q_OBJECT
+ public:
+  // Loading: the controls as the window defines them, then Form_Load.
+  Publicite();
+
+  void ButtonSoft_Click(int16_t Index);
+  void Appuyer_Click();
+  void BoutonInternet_Click();
+  void RetourJeu_Click();
+  void AnimeTitre_Timer();
+  void AnimationPermanente_Timer();
+
+  BoutonGraphique* RetourJeu = nullptr;
+  std::array<BoutonGraphique*, 6> ButtonSoft{};  // 1..5
+  QPushButton* BoutonInternet = nullptr;
+  BoiteImage* ImageSoft = nullptr;
+  LabelCliquable* Appuyer = nullptr;
+  Panneau3D* Panel3D1 = nullptr;
+  QLabel* Descript = nullptr;
+  Cadre3D* CadreTitre = nullptr;
+  std::array<QLabel*, 8> Champ{};
+  std::array<QLabel*, 6> TEXTE{};  // 1..5, hidden: the descriptions
+  std::array<QImage, 6> ImaStock;  // 1..5: the screenshots
+  BoiteImage* ImageTitre = nullptr;
+  std::array<BoiteImage*, 4> ImageBarre{};   // 1..3
+  std::array<BoiteImage*, 4> ImageSource{};  // 0..3, below the client area
+  QTimer* AnimeTitre = nullptr;
+  QTimer* AnimationPermanente = nullptr;
+
+  // The catalogue table: row k (1..5) holds the nine field texts of title k.
+  std::array<std::array<QString, 9>, 6> FicheSoft;
+
+  // For tests: called after every frame's copy has reached the screen, with the target box and
+  // where the source's corner landed in it.
+  std::function<void(BoiteImage& cible, int dx, int dy)> observateurCopie;
+  // For tests: when not 0, the frame with this number (1..109) of every run fails.
+  int echecAuFrame = 0;
+
+ protected:
+  // Only "Quitte" closes the window: the title bar has no close box, and close requests and
+  // Escape are ignored.
+  void closeEvent(QCloseEvent* evenement) override;
+  void reject() override {}
+
+ private:
+  void ConstruitControles();
+  void ConstruitEntete();
+  void Form_Load();
+  void AnimeBandeau();
+  void DessineImage(BoiteImage& cible, const BoiteImage& source, int dx, int dy, int numero);
+  // Runs a timer's handler unless a run of the animation is in progress: such a tick is dropped.
+  void SurTop(void (Publicite::*gestionnaire)());
+
+  bool animationEnCours_ = false;
+};
 
 }  // namespace tambri
