@@ -42,7 +42,7 @@ int Avance(int pos, int pas) {
 int Marche(const EtatJeu& etat, int NumCase, int pas, int& compteur) {
   const int16_t marque = etat.Plateau(NumCase);
   int pos = NumCase;
-  int derniere;
+  int derniere = pos;
   do {
     derniere = pos;
     pos = Avance(pos, pas);
