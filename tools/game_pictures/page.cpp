@@ -31,23 +31,35 @@ void DessinePage(QPainter& p) {
 
 void DessineSpirale(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, true);
+  const QRectF bureau(0, 0, PageGauche, HauteurFond);
+  const QRectF feuille(PageGauche, 0, LargeurFond - PageGauche, HauteurFond);
   for (int y = 12; y < PageBas - 6; y += PasDesAnneaux) {
     // The hole punched through the page.
+    p.setClipping(false);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 50, 30));
     p.drawEllipse(QRectF(TrouX - 2.5, y - 2.0, 5.5, 6.0));
-    // The wire leaves the hole, loops over the page's edge and dives under it on the desk.
+    // Each ring is a flat loop of wire through its hole: over the desk the whole loop shows, over
+    // the page only its upper half, the lower half running beneath the sheet.
+    const QPointF centre(86.5, y + 1.0);
     QPainterPath anneau;
-    anneau.moveTo(TrouX + 0.5, y + 1.5);
-    anneau.cubicTo(TrouX - 1, y - 8, 79, y - 7, 76, y + 3);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(20, 10, 0, 110), 3.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(anneau.translated(1.5, 2.5));
-    p.setPen(QPen(QColor(0, 110, 45), 3.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(anneau);
-    p.setPen(QPen(QColor(140, 225, 150), 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(anneau.translated(-0.4, -0.9));
+    anneau.addEllipse(QPointF(0, 0), 11.5, 4.6);
+    QTransform pose;
+    pose.translate(centre.x(), centre.y());
+    pose.rotate(14);
+    anneau = pose.map(anneau);
+    for (const QRectF& zone : {bureau, QRectF(PageGauche, y - 12, 20, 12.5)}) {
+      p.setClipRect(zone);
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor(20, 10, 0, 90), 2.6));
+      p.drawPath(anneau.translated(1.2, 2.2));
+      p.setPen(QPen(QColor(0, 110, 45), 2.6));
+      p.drawPath(anneau);
+      p.setPen(QPen(QColor(150, 230, 160), 0.9));
+      p.drawPath(anneau.translated(-0.3, -0.8));
+    }
   }
+  p.setClipping(false);
 }
 
 }  // namespace tambri::images

@@ -6,16 +6,15 @@
 #include "page_layout.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QPainterPath>
 
 namespace tambri::images {
 namespace {
 
-// A chancery script when the machine has one, else any italic serif.
+// A chancery script when the machine has one, else an italic serif.
 QFont PoliceDuTitre() {
-  QFont police(QFontDatabase::families().contains(QStringLiteral("Z003")) ? QStringLiteral("Z003")
-                                                                            : QStringLiteral("serif"));
+  QFont police(QStringLiteral("Z003"));
+  police.setStyleHint(QFont::Serif);
   police.setItalic(true);
   police.setPixelSize(78);
   return police;
