@@ -21,13 +21,6 @@ void BiseauSaillant(QPainter& peintre, const QRect& r) {
 
 }  // namespace
 
-Panneau3D::Panneau3D(QWidget* parent, const QString& caption) : QWidget(parent), caption_(caption) {}
-
-void Panneau3D::setCaption(const QString& caption) {
-  caption_ = caption;
-  update();
-}
-
 void Panneau3D::paintEvent(QPaintEvent*) {
   QPainter peintre(this);
   peintre.fillRect(rect(), palette().window());
@@ -36,13 +29,6 @@ void Panneau3D::paintEvent(QPaintEvent*) {
   peintre.setFont(font());
   // The caption sits in the band above the contained controls, lined up with them.
   peintre.drawText(rect().adjusted(12, 5, -12, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
-}
-
-Cadre3D::Cadre3D(QWidget* parent, const QString& caption) : QWidget(parent), caption_(caption) {}
-
-void Cadre3D::setCaption(const QString& caption) {
-  caption_ = caption;
-  update();
 }
 
 void Cadre3D::paintEvent(QPaintEvent*) {

@@ -7,32 +7,37 @@
 
 namespace tambri {
 
-class Panneau3D : public QWidget {
+// What both controls share: a caption, their default property.
+class Controle3D : public QWidget {
   Q_OBJECT
  public:
-  Panneau3D(QWidget* parent, const QString& caption);
-  void setCaption(const QString& caption);
+  Controle3D(QWidget* parent, const QString& caption) : QWidget(parent), caption_(caption) {}
+  void setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+  }
   QString Caption() const { return caption_; }
 
  protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
   QString caption_;
 };
 
-class Cadre3D : public QWidget {
+class Panneau3D : public Controle3D {
   Q_OBJECT
  public:
-  Cadre3D(QWidget* parent, const QString& caption);
-  void setCaption(const QString& caption);
-  QString Caption() const { return caption_; }
+  using Controle3D::Controle3D;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+};
 
- private:
-  QString caption_;
+class Cadre3D : public Controle3D {
+  Q_OBJECT
+ public:
+  using Controle3D::Controle3D;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
 };
 
 }  // namespace tambri
