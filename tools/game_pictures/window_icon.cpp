@@ -18,13 +18,16 @@ QImage DessineIcone() {
     p.drawLine(t, Origine, t, Origine + 5 * Pas);
     p.drawLine(Origine, t, Origine + 5 * Pas, t);
   }
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(220, 0, 0), 1.6, Qt::SolidLine, Qt::FlatCap));
+  p.end();
   for (int i = 0; i < 5; ++i) {
-    // Column i, row 4 - i: from the bottom-left square up to the top-right one.
-    const QPointF coin(Origine + i * Pas + 1.5, Origine + (4 - i) * Pas + 1.5);
-    p.drawLine(coin, coin + QPointF(4, 4));
-    p.drawLine(coin + QPointF(4, 0), coin + QPointF(0, 4));
+    // Column i, row 4 - i: from the bottom-left square up to the top-right one. Each mark is a
+    // crisp X filling the five pixels inside its square.
+    const int x0 = Origine + i * Pas + 1;
+    const int y0 = Origine + (4 - i) * Pas + 1;
+    for (int j = 0; j < 5; ++j) {
+      image.setPixelColor(x0 + j, y0 + j, QColor(220, 0, 0));
+      image.setPixelColor(x0 + 4 - j, y0 + j, QColor(220, 0, 0));
+    }
   }
   return image;
 }

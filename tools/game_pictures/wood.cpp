@@ -22,15 +22,20 @@ int Borne(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255
 }  // namespace
 
 void DessineBois(QImage& image) {
+  // One knot, low on the strip, around which the grain bends.
+  const QPointF noeud(66, 250);
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      // The grain flows down the plank and swirls gently; streaks repeat about every 7 pixels.
-      const double g = x + 5.0 * std::sin(y / 61.0 + 0.8) + 2.5 * Bruit(y / 9.0, x / 40.0) +
-                       3.0 * std::sin((x - 40) / 30.0) * std::sin(y / 47.0);
-      const double veine = 0.5 + 0.5 * std::sin(g * 0.9 + 1.8 * std::sin(g * 0.11));
-      const double fibre = 0.5 + 0.5 * std::sin(x * 2.7 + 0.7 * Bruit(y / 5.0, x));
-      const double t = 0.65 * veine + 0.15 * fibre + 0.12 * Grain(x, y / 3);
-      image.setPixelColor(x, y, QColor(Borne(196 - 62 * t), Borne(138 - 50 * t), Borne(80 - 36 * t)));
+      const double dx = x - noeud.x();
+      const double dy = (y - noeud.y()) / 2.6;
+      const double proche = std::exp(-(dx * dx + dy * dy) / 180.0);
+      // The grain flows down the plank, drifting slowly sideways; its streaks vary in width.
+      const double g = x + 6.0 * std::sin(y / 83.0 + x / 55.0) + 2.5 * Bruit(y / 14.0, 0.37 * x) +
+                       9.0 * std::tanh(dx / 4.0) * proche;
+      const double veine = 0.5 + 0.5 * std::sin(g * 0.62 + 2.2 * std::sin(g * 0.083) + 0.6 * Bruit(y / 40.0, g));
+      const double fibre = 0.5 + 0.5 * std::sin(g * 2.9 + 1.3 * Bruit(y / 6.0, x));
+      const double t = 0.55 * veine * veine + 0.15 * fibre + 0.1 * Grain(x / 2, y / 4) + 0.7 * std::exp(-(dx * dx + dy * dy) / 12.0);
+      image.setPixelColor(x, y, QColor(Borne(200 - 70 * t), Borne(142 - 56 * t), Borne(84 - 40 * t)));
     }
   }
 }
