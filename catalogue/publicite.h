@@ -77,10 +77,7 @@ class Publicite : public QDialog {
   void Form_Load();
   void AnimeBandeau();
   void DessineImage(BoiteImage& cible, const BoiteImage& source, int dx, int dy, int numero);
-  // Runs a timer's handler unless a run of the animation is in progress: such a tick is dropped.
-  void SurTop(void (Publicite::*gestionnaire)());
-
-  bool animationEnCours_ = false;
+  bool animationEnCours_ = false;  // a run is in progress: timer ticks are dropped
 };
 
 }  // namespace tambri

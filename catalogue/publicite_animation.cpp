@@ -45,28 +45,26 @@ void Publicite::ConstruitEntete() {
 
   AnimeTitre = new QTimer(this);
   AnimeTitre->setInterval(400);
-  connect(AnimeTitre, &QTimer::timeout, this, [this] { SurTop(&Publicite::AnimeTitre_Timer); });
+  connect(AnimeTitre, &QTimer::timeout, this, &Publicite::AnimeTitre_Timer);
   AnimeTitre->start();
   AnimationPermanente = new QTimer(this);
   AnimationPermanente->setInterval(15000);
-  connect(AnimationPermanente, &QTimer::timeout, this, [this] { SurTop(&Publicite::AnimationPermanente_Timer); });
+  connect(AnimationPermanente, &QTimer::timeout, this, &Publicite::AnimationPermanente_Timer);
 }
 
-void Publicite::SurTop(void (Publicite::*gestionnaire)()) {
-  // Every frame yields to the event loop; a tick that falls due meanwhile must not start a run
-  // inside the run, so it is dropped.
-  if (animationEnCours_) return;
-  QScopedValueRollback<bool> enCours(animationEnCours_, true);
-  (this->*gestionnaire)();
-}
-
+// Every frame yields to the event loop, where either timer may fall due: such a tick must not
+// start a run inside the run, so both handlers drop it.
 void Publicite::AnimeTitre_Timer() {
+  if (animationEnCours_) return;
   AnimeBandeau();
   AnimationPermanente->start();
   AnimeTitre->stop();
 }
 
-void Publicite::AnimationPermanente_Timer() { AnimeBandeau(); }
+void Publicite::AnimationPermanente_Timer() {
+  if (animationEnCours_) return;
+  AnimeBandeau();
+}
 
 void Publicite::DessineImage(BoiteImage& cible, const BoiteImage& source, int dx, int dy, int numero) {
   plateforme().DoEvents();
@@ -80,6 +78,7 @@ void Publicite::DessineImage(BoiteImage& cible, const BoiteImage& source, int dx
 }
 
 void Publicite::AnimeBandeau() {
+  const QScopedValueRollback<bool> enCours(animationEnCours_, true);
   RetourJeu->setEnabled(false);
   for (int i = 1; i <= 3; ++i) {
     ImageBarre[i]->Cls();
