@@ -49,19 +49,4 @@ void TableMotifs::InitMotifs() {
   }
 }
 
-void TableMotifs::PoidsMotif(const int32_t& Code, int32_t& Poids) const {
-  // No known code lies strictly inside this range: most nearly empty windows stop here.
-  if (Code > -11 && Code < 911) {
-    Poids = 0;
-    return;
-  }
-  for (int16_t i = 0; i <= 33; ++i) {
-    if (static_cast<int32_t>(Motif[i][0]) == Code) {
-      Poids = Motif[i][1];
-      return;
-    }
-  }
-  Poids = 0;
-}
-
 }  // namespace tambri
