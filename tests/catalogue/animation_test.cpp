@@ -46,21 +46,17 @@ int NombreCopies(const QStringList& journal) { return static_cast<int>(journal.f
 
 }  // namespace
 
-class AnimationTest : public QObject {
+class AnimationTest : public QObject, FenetreDeTest {
   Q_OBJECT
  private slots:
   void initTestCase() { ChargePolices(); }
 
   void init() {
-    plateforme_ = std::make_unique<RecordingPlatform>();
-    fenetre_ = std::make_unique<Publicite>();
+    Charge();
     EnregistreCopies(*fenetre_, *plateforme_);
     fenetre_->show();
   }
-  void cleanup() {
-    fenetre_.reset();
-    plateforme_.reset();
-  }
+  void cleanup() { Decharge(); }
 
   void auChargement() {
     QVERIFY(fenetre_->AnimeTitre->isActive());
@@ -272,9 +268,6 @@ class AnimationTest : public QObject {
  private:
   // The first run comes from the window's own one-shot timer, as in use.
   void AttendsPremierRun() { QTRY_VERIFY_WITH_TIMEOUT(!fenetre_->AnimeTitre->isActive(), 20000); }
-
-  std::unique_ptr<RecordingPlatform> plateforme_;
-  std::unique_ptr<Publicite> fenetre_;
 };
 
 QTEST_MAIN(AnimationTest)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
+#include <memory>
 
 #include "fonts.h"
 #include "picture_box.h"
@@ -38,5 +39,20 @@ inline QStringList CaptionsChamps(const Publicite& fenetre) {
   for (QLabel* champ : fenetre.Champ) captions << champ->text();
   return captions;
 }
+
+// A recording platform and a freshly loaded window, for each test.
+struct FenetreDeTest {
+  void Charge() {
+    plateforme_ = std::make_unique<RecordingPlatform>();
+    fenetre_ = std::make_unique<Publicite>();
+  }
+  void Decharge() {
+    fenetre_.reset();
+    plateforme_.reset();
+  }
+
+  std::unique_ptr<RecordingPlatform> plateforme_;
+  std::unique_ptr<Publicite> fenetre_;
+};
 
 }  // namespace tambri::test

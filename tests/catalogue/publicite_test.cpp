@@ -44,23 +44,19 @@ void VerifieInvitation(Publicite& fenetre) {
 
 }  // namespace
 
-class PubliciteTest : public QObject {
+class PubliciteTest : public QObject, FenetreDeTest {
   Q_OBJECT
  private slots:
   void initTestCase() { ChargePolices(); }
 
   void init() {
-    plateforme_ = std::make_unique<RecordingPlatform>();
-    fenetre_ = std::make_unique<Publicite>();
+    Charge();
     fenetre_->AnimeTitre->stop();  // the header is not under test here
     fenetre_->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
     plateforme_->journal.clear();
   }
-  void cleanup() {
-    fenetre_.reset();
-    plateforme_.reset();
-  }
+  void cleanup() { Decharge(); }
 
   void definitionDeLaFenetre() {
     QCOMPARE(fenetre_->windowTitle(), QStringLiteral("CATALOGUE DES SHAREWARES VOLUTREM"));
@@ -235,9 +231,6 @@ class PubliciteTest : public QObject {
     QVERIFY(vue);
   }
 
- private:
-  std::unique_ptr<RecordingPlatform> plateforme_;
-  std::unique_ptr<Publicite> fenetre_;
 };
 
 QTEST_MAIN(PubliciteTest)
