@@ -22,7 +22,7 @@ QPen Contour(const QColor& couleur, double largeur) {
 }
 
 // Letters three pixels wide and five high, for the maker's name over the disc.
-void EcritEnPetit(QImage& image, const QString& texte, int x, int y, const QColor& couleur) {
+void EcritEnPetit(QPainter& p, const QString& texte, int x, int y, const QColor& couleur) {
   static const std::map<QChar, std::array<const char*, 5>> Lettres = {
       {'V', {"101", "101", "101", "101", "010"}}, {'O', {"111", "101", "101", "101", "111"}},
       {'L', {"100", "100", "100", "100", "111"}}, {'U', {"101", "101", "101", "101", "111"}},
@@ -33,7 +33,7 @@ void EcritEnPetit(QImage& image, const QString& texte, int x, int y, const QColo
     const auto& motif = Lettres.at(lettre);
     for (int ligne = 0; ligne < 5; ++ligne)
       for (int colonne = 0; colonne < 3; ++colonne)
-        if (motif[static_cast<std::size_t>(ligne)][colonne] == '1') image.setPixelColor(x + colonne, y + ligne, couleur);
+        if (motif[static_cast<std::size_t>(ligne)][colonne] == '1') p.fillRect(QRect(x + colonne, y + ligne, 1, 1), couleur);
     x += 4;
   }
 }
@@ -51,8 +51,8 @@ QPainterPath Texte(const QString& texte, int pixels, const QPointF& centre) {
 
 QImage DessineBoutonVolupub() {
   Toile toile(32, 32);
-  EcritEnPetit(toile.image(), QStringLiteral("VOLUTREM"), 0, 1, QColor(150, 0, 0));
   QPainter& p = toile.p();
+  EcritEnPetit(p, QStringLiteral("VOLUTREM"), 0, 1, QColor(150, 0, 0));
   const QRectF disque(4.5, 8.5, 23, 23);
   // The silver face of the disc with the rainbow that light draws across its tracks.
   QConicalGradient reflets(disque.center(), 30);

@@ -14,7 +14,6 @@ class Toile {
     peintre_.setRenderHint(QPainter::Antialiasing, true);
   }
   QPainter& p() { return peintre_; }
-  QImage& image() { return image_; }
   QImage Termine() {
     peintre_.end();
     return image_;

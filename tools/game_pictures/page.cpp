@@ -4,7 +4,6 @@
 
 #include "page_layout.h"
 
-#include <QLinearGradient>
 #include <QPainterPath>
 
 namespace tambri::images {
@@ -32,7 +31,6 @@ void DessinePage(QPainter& p) {
 void DessineSpirale(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, true);
   const QRectF bureau(0, 0, PageGauche, HauteurFond);
-  const QRectF feuille(PageGauche, 0, LargeurFond - PageGauche, HauteurFond);
   for (int y = 12; y < PageBas - 6; y += PasDesAnneaux) {
     // The hole punched through the page.
     p.setClipping(false);
