@@ -183,18 +183,19 @@ QImage DessineBoutonWeb() {
   p.setPen(Contour(QColor(210, 30, 30), 1.0));
   p.drawLine(QPointF(-10, 0), QPointF(10, 0));
   p.restore();
-  // The surfer, knees bent and arms out for balance.
-  p.setPen(Contour(QColor(40, 20, 10), 1.8));
-  p.drawLine(QPointF(12.5, 17.5), QPointF(14.5, 12.5));  // legs
-  p.drawLine(QPointF(19.5, 15.5), QPointF(16.5, 12.5));
-  p.drawLine(QPointF(15.5, 12.5), QPointF(16.5, 6.5));  // back
-  p.drawLine(QPointF(10.5, 7.5), QPointF(16.3, 8.0));   // arms
-  p.drawLine(QPointF(16.3, 8.0), QPointF(22.5, 6.0));
-  p.setPen(Contour(QColor(220, 30, 30), 2.6));
-  p.drawLine(QPointF(14.6, 12.2), QPointF(16.4, 12.2));  // shorts
-  p.setPen(Contour(QColor(40, 20, 10), 0.8));
+  // The surfer, crouched on the board, knees bent and arms out for balance.
+  const QColor brun(70, 35, 10);
+  p.setPen(Contour(brun, 2.0));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(QPolygonF{QPointF(11.5, 19.0), QPointF(12.0, 14.5), QPointF(15.5, 12.0)});  // legs
+  p.drawPolyline(QPolygonF{QPointF(20.0, 16.0), QPointF(20.0, 12.5), QPointF(16.5, 12.0)});
+  p.setPen(Contour(brun, 1.5));
+  p.drawPolyline(QPolygonF{QPointF(9.0, 9.5), QPointF(15.8, 7.0), QPointF(23.0, 5.5)});  // arms
+  p.setPen(Contour(QColor(215, 25, 25), 3.2));
+  p.drawLine(QPointF(16.0, 11.5), QPointF(15.8, 7.5));  // shirt
+  p.setPen(Contour(brun, 0.8));
   p.setBrush(QColor(240, 190, 140));
-  p.drawEllipse(QPointF(17.0, 4.0), 2.1, 2.1);
+  p.drawEllipse(QPointF(16.2, 3.9), 2.3, 2.3);
   return toile.Termine();
 }
 
