@@ -18,7 +18,8 @@ constexpr int TrouX = 97;  // centre of the punched holes
 void DessinePage(QPainter& p) {
   // The shadow falls right and down; it fades away from the page's edge.
   for (int i = 0; i < LargeurOmbre; ++i) {
-    const int alpha = 190 - i * 190 / LargeurOmbre;
+    const int reste = LargeurOmbre - i;
+    const int alpha = 235 * reste * reste / (LargeurOmbre * LargeurOmbre);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 18, 8, alpha));
     p.drawRect(QRect(PageDroite + i, 4 + i, 1, PageBas - 4));
