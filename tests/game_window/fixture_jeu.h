@@ -116,6 +116,13 @@ struct Partie {
     }
   }
 
+  // A game under way: both scores, the move count and the answer to the next question.
+  void EnCours(int16_t joueur, int16_t machine, int16_t coups, int reponse) {
+    jeu->etat().Points = {joueur, machine};
+    jeu->etat().NbCoups = coups;
+    plateforme.reponses = {reponse};
+  }
+
   // Runs the action and reports whether the process would have ended inside it.
   bool Termine(const std::function<void()>& action) {
     try {

@@ -193,11 +193,9 @@ class JeuTest : public QObject {
     Jeu& jeu = *p.jeu;
     p.Pose({10, 11}, CaseJoueur);
     jeu.TraceLigne(10, 11);
-    jeu.etat().Points = {int16_t(joueur), int16_t(machine)};
-    jeu.etat().NbCoups = 40;
+    p.EnCours(int16_t(joueur), int16_t(machine), 40, vbYes);
     jeu.AffichePourcent("57");
     p.hasard.valeurs = {r};
-    p.plateforme.reponses = {vbYes};
     int faceAvantPause = -1;
     p.plateforme.surSleep = [&](int ms) {
       if (ms == 1800) faceAvantPause = FaceSmiley(jeu);
@@ -233,10 +231,7 @@ class JeuTest : public QObject {
     Jeu& jeu = *p.jeu;
     p.Pose({19, 20, 21, 22}, CaseJoueur);
     p.Pose({300, 302}, CaseMachine);
-    jeu.etat().Points = {5, 2};
-    jeu.etat().NbCoups = 60;
-    p.hasard.valeurs = {0.1};
-    p.plateforme.reponses = {vbYes};
+    p.EnCours(5, 2, 60, vbYes);
     jeu.croix_Click(23);
 
     QCOMPARE(p.messages.vus.size(), size_t(1));
@@ -257,9 +252,7 @@ class JeuTest : public QObject {
     Jeu& jeu = *p.jeu;
     p.Pose({91, 92, 93, 94}, CaseMachine);
     p.Pose({200}, CaseJoueur);
-    jeu.etat().Points = {0, 5};
-    jeu.etat().NbCoups = 30;
-    p.plateforme.reponses = {vbYes};
+    p.EnCours(0, 5, 30, vbYes);
     jeu.croix_Click(324);
 
     QCOMPARE(p.messages.vus.size(), size_t(1));
@@ -275,9 +268,7 @@ class JeuTest : public QObject {
     Partie p;
     Jeu& jeu = *p.jeu;
     p.Pose({19, 20, 21, 22}, CaseJoueur);
-    jeu.etat().Points = {5, 0};
-    jeu.etat().NbCoups = 50;
-    p.plateforme.reponses = {vbNo};
+    p.EnCours(5, 0, 50, vbNo);
     p.hasard.valeurs = {0.3, 0.9};  // the remark, then the closing draw
     QVERIFY(p.Termine([&] { jeu.croix_Click(23); }));
     QVERIFY(!jeu.isVisible());
