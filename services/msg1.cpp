@@ -74,7 +74,6 @@ void AfficheMessage(const QString& TexteMessage, int16_t Style, const QString& T
 
   // Modal to the whole program: the caller waits here until OK hides the window.
   m.show();
-  m.raise();
   m.activateWindow();
   if (!m.isVisible()) return;
   QEventLoop boucle;
