@@ -37,6 +37,15 @@ class Jeu : public QWidget, public OperationsExterieures {
   void BoutonIdentite_Click();
   void BoutonWeb_Click();
   void BoutonFin_Click();
+  // Mouse handlers of the buttons with a tip; Button: 1 left, 2 right, 4 middle.
+  void VOLUPUB_MouseDown(int Button);
+  void VOLUPUB_MouseUp(int Button);
+  void BoutonAide_MouseDown(int Button);
+  void BoutonAide_MouseUp(int Button);
+  void BoutonIdentite_MouseDown(int Button);
+  void BoutonIdentite_MouseUp(int Button);
+  void BoutonFin_MouseDown(int Button);
+  void BoutonFin_MouseUp(int Button);
   void AfficheAide(const QString& TexteAide, const QWidget& Controle);
 
   // Outward operations of the rules.
@@ -89,6 +98,7 @@ class Jeu : public QWidget, public OperationsExterieures {
  private:
   void ConstruitControles();
   void BrancheBoutons();
+  void CacheConseil(int Button);
 
   std::unique_ptr<SourceHasard> hasardPropre_;
   SourceHasard& hasard_;

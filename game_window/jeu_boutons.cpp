@@ -19,21 +19,38 @@ void Jeu::BrancheBoutons() {
   connect(BoutonWeb, &QPushButton::clicked, this, &Jeu::BoutonWeb_Click);
   connect(BoutonFin, &QPushButton::clicked, this, &Jeu::BoutonFin_Click);
 
-  // The right button shows a tip beside the button while it is held; BoutonWeb has none.
-  const std::pair<BoutonImage*, QString> conseils[] = {
-      {VOLUPUB, QStringLiteral("Catalogue")},
-      {BoutonAide, QStringLiteral("Mode d'emploi")},
-      {BoutonIdentite, QStringLiteral("Info utilisateur")},
-      {BoutonFin, QStringLiteral("Quitte le jeu")},
-  };
-  for (const auto& [bouton, texte] : conseils) {
-    bouton->surMouseDown = [this, bouton, texte](int b) {
-      if (b == 2) AfficheAide(texte, *bouton);
-    };
-    bouton->surMouseUp = [this](int b) {
-      if (b == 2) MsgAide->hide();
-    };
-  }
+  // BoutonWeb has no tip, hence no mouse handlers.
+  VOLUPUB->surMouseDown = [this](int b) { VOLUPUB_MouseDown(b); };
+  VOLUPUB->surMouseUp = [this](int b) { VOLUPUB_MouseUp(b); };
+  BoutonAide->surMouseDown = [this](int b) { BoutonAide_MouseDown(b); };
+  BoutonAide->surMouseUp = [this](int b) { BoutonAide_MouseUp(b); };
+  BoutonIdentite->surMouseDown = [this](int b) { BoutonIdentite_MouseDown(b); };
+  BoutonIdentite->surMouseUp = [this](int b) { BoutonIdentite_MouseUp(b); };
+  BoutonFin->surMouseDown = [this](int b) { BoutonFin_MouseDown(b); };
+  BoutonFin->surMouseUp = [this](int b) { BoutonFin_MouseUp(b); };
+}
+
+// The right button (2) shows a tip beside the button while it is held down.
+void Jeu::VOLUPUB_MouseDown(int Button) {
+  if (Button == 2) AfficheAide(QStringLiteral("Catalogue"), *VOLUPUB);
+}
+void Jeu::BoutonAide_MouseDown(int Button) {
+  if (Button == 2) AfficheAide(QStringLiteral("Mode d'emploi"), *BoutonAide);
+}
+void Jeu::BoutonIdentite_MouseDown(int Button) {
+  if (Button == 2) AfficheAide(QStringLiteral("Info utilisateur"), *BoutonIdentite);
+}
+void Jeu::BoutonFin_MouseDown(int Button) {
+  if (Button == 2) AfficheAide(QStringLiteral("Quitte le jeu"), *BoutonFin);
+}
+
+void Jeu::VOLUPUB_MouseUp(int Button) { CacheConseil(Button); }
+void Jeu::BoutonAide_MouseUp(int Button) { CacheConseil(Button); }
+void Jeu::BoutonIdentite_MouseUp(int Button) { CacheConseil(Button); }
+void Jeu::BoutonFin_MouseUp(int Button) { CacheConseil(Button); }
+
+void Jeu::CacheConseil(int Button) {
+  if (Button == 2) MsgAide->hide();
 }
 
 void Jeu::AfficheAide(const QString& TexteAide, const QWidget& Controle) {
