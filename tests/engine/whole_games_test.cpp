@@ -1,9 +1,11 @@
-// Whole games: a seeded random player against the computer, with the board's invariants checked
-// after every move and at every end of game.
+// Whole games: a seeded player against the computer, with the board's invariants checked after
+// every move and at every end of game. The player clicks at random, except in one game of ten
+// where it takes the cell the computer is aiming for: those games fill the board.
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "computer_move.h"
 #include "null_operations.h"
@@ -34,11 +36,11 @@ class OperationsDePartie : public NullOperations {
     EXPECT_TRUE(finNormale) << "points " << etat_.Points[0] << "-" << etat_.Points[1] << ", moves "
                             << etat_.NbCoups;
     ++nbParties;
-    pointsMachine += etat_.Points[1];
+    fins.push_back(etat_);
     NouvellePartie(etat_, *this);
   }
   int nbParties = 0;
-  int pointsMachine = 0;
+  std::vector<EtatJeu> fins;  // the state at each end of game
 
  private:
   EtatJeu& etat_;
@@ -63,7 +65,18 @@ void VerifieInvariants(const EtatJeu& etat, const Grille& avant) {
   ASSERT_LT(etat.NbCoups, 324);  // a full board has already been reset by the end of game
 }
 
-TEST(PartiesCompletes, RandomPlayerAgainstTheComputer) {
+bool PartieQuiBloque(int partie) { return partie % 10 == 9; }
+
+// The cell the computer's search would choose on this board.
+int16_t CaseViseeParLaMachine(const EtatJeu& etat, SourceHasard& hasard, const TableMotifs& motifs) {
+  EtatJeu copie = etat;
+  NullOperations muet;
+  JoueurMachine espion(copie, muet, hasard, motifs);
+  espion.ChercheCase();
+  return copie.CaseChoisie;
+}
+
+TEST(PartiesCompletes, SeededPlayerAgainstTheComputer) {
   constexpr int NbPartiesJouees = 20;
   EtatJeu etat;
   OperationsDePartie ops(etat);
@@ -75,11 +88,16 @@ TEST(PartiesCompletes, RandomPlayerAgainstTheComputer) {
 
   int coupsMachine = 0;
   while (ops.nbParties < NbPartiesJouees) {
-    // The player clicks a random empty cell.
+    // The player clicks an empty cell.
     std::uniform_int_distribution<int> tirage(1, NbCases);
     int16_t k = 0;
-    do k = static_cast<int16_t>(tirage(joueur));
-    while (etat.Plateau(k) != CaseVide);
+    if (PartieQuiBloque(ops.nbParties) && etat.NbCoups >= 2) {
+      k = CaseViseeParLaMachine(etat, hasard, motifs);
+      ASSERT_EQ(etat.Plateau(k), CaseVide);
+    } else {
+      do k = static_cast<int16_t>(tirage(joueur));
+      while (etat.Plateau(k) != CaseVide);
+    }
     Grille avant = etat.Plateau;
     etat.Plateau(k) = CaseJoueur;
     ChercheAlignement(etat, ops, k);
@@ -106,8 +124,15 @@ TEST(PartiesCompletes, RandomPlayerAgainstTheComputer) {
     VerifieInvariants(etat, avant);
   }
   EXPECT_EQ(hasard.nbRandomize, coupsMachine);
-  // Against random play the search should win most points.
-  EXPECT_GT(ops.pointsMachine, 4 * NbPartiesJouees);
+  // Random play loses every game to the search; the blocking player's games fill the board.
+  for (int partie = 0; partie < NbPartiesJouees; ++partie) {
+    const EtatJeu& fin = ops.fins[static_cast<std::size_t>(partie)];
+    if (PartieQuiBloque(partie)) {
+      EXPECT_EQ(fin.NbCoups, 324) << "game " << partie;
+    } else {
+      EXPECT_EQ(fin.Points[1], 6) << "game " << partie;
+    }
+  }
 }
 
 }  // namespace
