@@ -101,6 +101,9 @@ class MessageWindowTest : public QObject {
     QVERIFY(MsgCharge());
     QVERIFY(!MSG().isVisible());
     QCOMPARE(plateforme_->journal, QStringList{QStringLiteral("Son(Key4.wav)")});
+    QCOMPARE(MSG().windowTitle(), QStringLiteral("MESSAGE"));
+    QVERIFY(MSG().windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(MSG().windowIcon().pixmap(32, 32).size(), QSize(32, 32));
   }
 
   void lesSixIconesDeLaReserveSontDistinctes() {
