@@ -26,13 +26,28 @@ const QColor Gris(128, 128, 128);
 const QColor GrisFonce(64, 64, 64);
 const QColor Cyan(0, 255, 255);
 
+// The stored layout in twips: left, top, width, height. The icon store lies below the client area.
+struct Place {
+  double gauche, haut, largeur, hauteur;
+  QRect pixels() const { return RectTwips(gauche, haut, largeur, hauteur); }
+};
+const Place PlaceFenetre{1950, 2235, 5745, 1800};
+const Place PlaceLogo{75, 75, 1095, 555};
+const Place PlaceLuMessage{240, 1200, 585, 375};
+const Place PlaceTitreMessage{1200, 135, 3615, 240};
+const Place PlaceIconinfo{0, 1900, 480, 480};  // the next one 480 to the right of each
+const Place PlaceIconMessage{300, 650, 480, 480};
+const Place PlaceCONTENU{1200, 615, 3255, 195};
+const Place PlaceFormeMes{0, 0, 5655, 1710};
+const Place PlaceOmbreMes{120, 165, 5655, 1655};
+
 // The icon store, by index: stop, question mark, exclamation mark, information, handshake, letter.
 const std::array<const char*, 6> ImagesIconinfo = {
     ":/message/stop.png",        ":/message/question.png",  ":/message/exclamation.png",
     ":/message/information.png", ":/message/handshake.png", ":/message/letter.png",
 };
 
-void Couleurs(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
+void Couleur(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
   QPalette p = w->palette();
   p.setColor(role, couleur);
   w->setPalette(p);
@@ -54,26 +69,26 @@ Msg::Msg() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MUSIC(new M
   setWindowModality(Qt::ApplicationModal);  // shown, it holds every other window of the program
   setWindowIcon(QIcon(QStringLiteral(":/message/note_icon.png")));
   setAutoFillBackground(true);
-  Couleurs(this, QPalette::Window, JauneClair);
+  Couleur(this, QPalette::Window, JauneClair);
   setFont(PoliceVB(QStringLiteral("MS Sans Serif"), 8.25, true));
-  setGeometry(RectTwips(1950, 2235, 5745, 1800));
-  hauteurTwips_ = 1800;
+  setGeometry(PlaceFenetre.pixels());
+  hauteurTwips_ = PlaceFenetre.hauteur;
 
   OmbreMes = new Forme(this, GrisFonce, QColor());
-  OmbreMes->setGeometry(RectTwips(120, 165, 5655, 1655));
+  OmbreMes->setGeometry(PlaceOmbreMes.pixels());
   FormeMes = new Forme(this, Gris, Cyan);
-  FormeMes->setGeometry(RectTwips(0, 0, 5655, 1710));
+  FormeMes->setGeometry(PlaceFormeMes.pixels());
 
   CONTENU = new QLabel(QStringLiteral("Contenu  de la boite de messages"), this);
   CONTENU->setWordWrap(true);
   CONTENU->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Couleurs(CONTENU, QPalette::WindowText, Qt::white);
-  CONTENU->setGeometry(RectTwips(1200, 615, 3255, 195));
-  largeurContenuTwips_ = 3255;
+  Couleur(CONTENU, QPalette::WindowText, Qt::white);
+  CONTENU->setGeometry(PlaceCONTENU.pixels());
+  largeurContenuTwips_ = PlaceCONTENU.largeur;
 
-  IconMessage = Image(this, QString::fromLatin1(ImagesIconinfo[1]), RectTwips(300, 650, 480, 480));
+  IconMessage = Image(this, QString::fromLatin1(ImagesIconinfo[1]), PlaceIconMessage.pixels());
   for (size_t i = 0; i < Iconinfo.size(); ++i) {
-    Iconinfo[i] = Image(this, QString::fromLatin1(ImagesIconinfo[i]), RectTwips(480.0 * i, 1900, 480, 480));
+    Iconinfo[i] = Image(this, QString::fromLatin1(ImagesIconinfo[i]), PlaceIconinfo.pixels().translated(static_cast<int>(i) * PlaceIconinfo.pixels().width(), 0));
     Iconinfo[i]->hide();
   }
 
@@ -81,17 +96,17 @@ Msg::Msg() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MUSIC(new M
   TitreMessage->setFont(PoliceVB(QStringLiteral("MS Sans Serif"), 9.75, true, false, true));
   TitreMessage->setWordWrap(true);
   TitreMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Couleurs(TitreMessage, QPalette::WindowText, JauneTitre);
-  TitreMessage->setGeometry(RectTwips(1200, 135, 3615, 240));
+  Couleur(TitreMessage, QPalette::WindowText, JauneTitre);
+  TitreMessage->setGeometry(PlaceTitreMessage.pixels());
 
   LuMessage = new QPushButton(QStringLiteral("OK"), this);
   LuMessage->setAutoDefault(true);  // Enter presses it too while it has the focus
-  LuMessage->setGeometry(RectTwips(240, 1200, 585, 375));
+  LuMessage->setGeometry(PlaceLuMessage.pixels());
   connect(LuMessage, &QPushButton::clicked, this, &Msg::LuMessage_Click);
 
-  Logo = Image(this, QStringLiteral(":/message/maker_logo.png"), RectTwips(75, 75, 1095, 555));
+  Logo = Image(this, QStringLiteral(":/message/maker_logo.png"), PlaceLogo.pixels());
   Logo->setAutoFillBackground(true);
-  Couleurs(Logo, QPalette::Window, Qt::black);
+  Couleur(Logo, QPalette::Window, Qt::black);
 }
 
 void Msg::Form_Activate() { LuMessage->setFocus(Qt::ActiveWindowFocusReason); }
