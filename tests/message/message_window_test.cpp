@@ -123,12 +123,24 @@ class MessageWindowTest : public QObject {
   }
 
   void laFenetreSeMontreModaleApresLeDingAvecLeFocusSurOK() {
+    // The sounds already played at the moment the window shows.
+    QStringList journalALaMontree;
+    struct Filtre : QObject {
+      std::function<void()> surMontree;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) surMontree();
+        return false;
+      }
+    } filtre;
+    filtre.surMontree = [&] { journalALaMontree = plateforme_->journal; };
+    MSG().installEventFilter(&filtre);
     const Releve r = Affiche(QStringLiteral("Bonjour"), 64);
+    MSG().removeEventFilter(&filtre);
     QVERIFY(r.visible);
     QVERIFY(r.actif);
     QVERIFY(r.modale);
     QCOMPARE(r.focus, MSG().LuMessage);
-    QCOMPARE(r.journal, QStringList{QStringLiteral("Son(Ding.wav)")});
+    QCOMPARE(journalALaMontree, QStringList{QStringLiteral("Son(Ding.wav)")});
     // OK hid the window and AfficheMessage returned; the window stays loaded.
     QVERIFY(MsgCharge());
     QVERIFY(!MSG().isVisible());
