@@ -80,10 +80,10 @@ bool QtPlatform::aideOuverte() const { return aide_ && aide_->state() != QProces
 void QtPlatform::lanceAide(const QStringList& arguments) {
   delete aide_;  // a viewer that has already ended
   aide_ = new QProcess();
-  aide_->setProcessChannelMode(QProcess::ForwardedChannels);
   const QString programme = programmeAide_.isEmpty()
                                 ? QCoreApplication::applicationDirPath() + QStringLiteral("/tambri-aide")
                                 : programmeAide_;
+  // Only its standard input is ours; what it prints goes nowhere.
   aide_->start(programme, arguments, QIODevice::WriteOnly);
 }
 
