@@ -1,6 +1,7 @@
 // The real platform: which addresses reach the browser, the help viewer's protocol, the message
 // box's buttons and the fonts.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,6 +59,7 @@ class VisionneuseAide : public ::testing::Test {
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\n"
                  "j=\"$(dirname \"$0\")/journal\"\n"
+                 "echo $$ > \"$(dirname \"$0\")/pid\"\n"
                  "echo \"lance $*\" >> \"$j\"\n"
                  "while IFS= read -r l; do echo \"lu $l\" >> \"$j\"; done\n"
                  "echo fin >> \"$j\"\n");
@@ -104,16 +106,15 @@ TEST_F(VisionneuseAide, UneVisionneuseFermeeParLUtilisateurEstRelancee) {
   QtPlatform p(dossier.filePath("visionneuse"));
   p.WinHelp(1, aide, HELP_CONTENTS, 0);
   attend(1);
-  // The viewer ends on its own: a stand-in that exits at once.
-  QFile::remove(dossier.filePath("visionneuse"));
-  QFile::copy(QStringLiteral("/bin/true"), dossier.filePath("visionneuse"));
-  p.WinHelp(1, aide, HELP_QUIT, 0);
-  attend(3);
-  p.WinHelp(1, aide, HELP_CONTEXT, 3);
+  // The user closes the viewer.
+  QFile fichierPid(dossier.filePath("pid"));
+  ASSERT_TRUE(fichierPid.open(QIODevice::ReadOnly));
+  ASSERT_EQ(::kill(fichierPid.readAll().trimmed().toInt(), SIGTERM), 0);
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_EQ(journal().first(), QStringLiteral("lance /jeux/tambri/TAMBRI.HLP"));
+  while (t.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  p.WinHelp(1, aide, HELP_CONTEXT, 3);
+  EXPECT_EQ(attend(2), QStringList({"lance /jeux/tambri/TAMBRI.HLP", "lance /jeux/tambri/TAMBRI.HLP --contexte 3"}));
 }
 
 // What a message box showed.
