@@ -65,6 +65,8 @@ Publicite::Publicite() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
   couleurs.setColor(QPalette::Button, gris);
   couleurs.setColor(QPalette::WindowText, Qt::black);
   couleurs.setColor(QPalette::ButtonText, Qt::black);
+  // A disabled button ("Quitte" during the animation) greys its caption.
+  couleurs.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
   setPalette(couleurs);
   setAutoFillBackground(true);
 
