@@ -25,7 +25,6 @@ class JoueurMachine {
   // The mood from the spread between the best and the worst score: 0 (angry) to 5 (laughing).
   static int16_t CalculeHumeur(int32_t ValeurMax, int32_t ValeurMin);
 
-  const Evaluation& evaluation() const { return evaluation_; }
   int16_t CaseTest = 0;
 
  private:

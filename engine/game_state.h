@@ -14,8 +14,6 @@ inline constexpr int16_t CaseJoueur = 1;
 inline constexpr int16_t CaseMachine = -1;
 inline constexpr int16_t CaseNeutre = 2;
 
-inline constexpr int16_t NbLignes = 18;
-inline constexpr int16_t NbColonnes = 18;
 inline constexpr int16_t NbCases = 324;
 
 // Cell index of row r, column c (both 0..17): 1 at the top-left, 324 at the bottom-right.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board_drawing.h"
 #include "computer_move.h"
 #include "computer_test_grids.h"
 #include "recording_operations.h"
@@ -17,7 +18,7 @@ namespace tambri {
 namespace {
 
 using test::GrilleAvec;
-using test::GrilleDessinee;
+using test::LitGrille;
 
 // Returns the numbers it is given, in order, and logs its calls into the operations' journal.
 class HasardScripte : public SourceHasard {
@@ -172,9 +173,9 @@ TEST_F(CoupMachineTest, TieAmongTheNeighboursOfALoneMarkGoesToTheLowestCell) {
 TEST_F(CoupMachineTest, ScoresAboveTheCeilingKeepTheMinimumAtTheCeiling) {
   // Eight full rows of the computer's marks: every candidate scores more than 999999, so the
   // minimum never moves from 999999 and the first face is not the angry one.
-  std::array<std::string, 18> lignes;
-  for (int r = 0; r < 18; ++r) lignes[static_cast<std::size_t>(r)] = std::string(18, r < 8 ? 'M' : '.');
-  Pose(GrilleDessinee(lignes));
+  std::vector<std::string> lignes(18, std::string(18, '.'));
+  for (int r = 0; r < 8; ++r) lignes[static_cast<std::size_t>(r)] = std::string(18, 'M');
+  Pose(LitGrille(lignes));
   Evaluation temoin(motifs);
   temoin.PlateauTest = etat.Plateau;
   temoin.PlateauTest(IndiceCase(8, 0)) = CaseMachine;
@@ -189,9 +190,7 @@ TEST_F(CoupMachineTest, ScoresAboveTheCeilingKeepTheMinimumAtTheCeiling) {
 
 TEST_F(CoupMachineTest, NoCellAboveTheFloorPlaysTheFirstEmptyCell) {
   // Open threes of the player everywhere: every candidate scores -999999 or less.
-  std::array<std::string, 18> lignes;
-  lignes.fill(".JJJ.JJJ.JJJ.JJJ..");
-  Pose(GrilleDessinee(lignes));
+  Pose(LitGrille(std::vector<std::string>(18, ".JJJ.JJJ.JJJ.JJJ..")));
   Evaluation temoin(motifs);
   for (int k = 1; k <= NbCases; ++k) {
     if (etat.Plateau(k) != CaseVide) continue;

@@ -1,9 +1,8 @@
 #pragma once
-// Boards for the computer player's tests: drawn as 18 rows of '.', 'J', 'M', 'N', or listed as marks.
+// Boards for the computer player's tests listed as marks; boards drawn as rows come from
+// board_drawing.h.
 
-#include <array>
 #include <initializer_list>
-#include <string>
 
 #include "game_state.h"
 
@@ -16,14 +15,6 @@ inline int16_t ValeurDeSymbole(char c) {
     case 'N': return CaseNeutre;
     default: return CaseVide;
   }
-}
-
-// Each row string holds 18 symbols; the top row comes first.
-inline Grille GrilleDessinee(const std::array<std::string, 18>& lignes) {
-  Grille g;
-  for (int r = 0; r < 18; ++r)
-    for (int c = 0; c < 18; ++c) g(IndiceCase(r, c)) = ValeurDeSymbole(lignes[static_cast<std::size_t>(r)].at(static_cast<std::size_t>(c)));
-  return g;
 }
 
 struct Marque {
