@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +25,23 @@ bool AdresseOuvrable(const QString& adresse) {
   const QString schema = url.scheme().toLower();
   return (schema == QLatin1String("http") || schema == QLatin1String("https")) && !url.host().isEmpty();
 }
+
+namespace {
+
+// A Yes/No box is answered by one of its two buttons only: Escape and the window system's close
+// request do nothing, as with the system's own Yes/No box, which has no cancel.
+class SansAnnulation : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* evenement) override {
+    if (evenement->type() == QEvent::Close) {
+      evenement->ignore();
+      return true;
+    }
+    return evenement->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Escape;
+  }
+};
+
+}  // namespace
 
 QtPlatform::QtPlatform(QString programmeAide) : programmeAide_(std::move(programmeAide)) {}
 
@@ -56,9 +74,10 @@ int QtPlatform::MsgBox(const QString& texte, int style, const QString& titre) {
   }
   if ((style & 0x0F) == vbYesNo) {
     QPushButton* oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
-    QPushButton* non = boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
+    boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
     boite.setDefaultButton(oui);
-    boite.setEscapeButton(non);
+    SansAnnulation sansAnnulation;
+    boite.installEventFilter(&sansAnnulation);
     boite.exec();
     return boite.clickedButton() == oui ? vbYes : vbNo;
   }

@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "fonts.h"
@@ -156,6 +157,38 @@ TEST_F(BoiteMessage, OuiNonAvecLePointDInterrogation) {
   EXPECT_EQ(vu.boutons, QStringList({"Non", "Oui"}));
   vu = {};
   EXPECT_EQ(ouvre(36, QStringLiteral("Oui")), vbYes);
+}
+
+// Only Oui or Non answers a Yes/No box: Escape and the window system's close leave it open.
+TEST_F(BoiteMessage, NiEchapNiFermetureNeRepondentAOuiNon) {
+  bool ouverteApres = false;
+  QTimer::singleShot(0, [&] {
+    auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!boite) return;
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : boite, Qt::Key_Escape);
+    QTest::keyClick(boite, Qt::Key_Escape);
+    boite->close();
+    ouverteApres = boite->isVisible();
+    for (QAbstractButton* b : boite->buttons())
+      if (b->text() == QStringLiteral("Oui")) b->click();
+  });
+  EXPECT_EQ(p.MsgBox(QStringLiteral("Voulez-vous faire une nouvelle partie ?"), 36, QStringLiteral("FIN DE PARTIE")), vbYes);
+  EXPECT_TRUE(ouverteApres);
+}
+
+TEST_F(BoiteMessage, EchapFermeLaBoiteOK) {
+  QTimer::singleShot(0, [] {
+    if (QWidget* boite = QApplication::activeModalWidget()) QTest::keyClick(boite, Qt::Key_Escape);
+  });
+  QTimer garde;  // presses the button itself if Escape left the box open
+  bool parGarde = false;
+  garde.callOnTimeout([&] {
+    parGarde = true;
+    if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) boite->buttons().first()->click();
+  });
+  garde.start(2000);
+  EXPECT_EQ(p.MsgBox(QStringLiteral("Problème"), 48, QStringLiteral("ERREUR")), vbOK);
+  EXPECT_FALSE(parGarde);
 }
 
 TEST_F(BoiteMessage, OkSeulAvecLePointDExclamation) {
