@@ -1,5 +1,6 @@
 #include "msg_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHideEvent>
 #include <QIcon>
@@ -141,6 +142,10 @@ void Msg::changeEvent(QEvent* evenement) {
   QWidget::changeEvent(evenement);
   if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
 }
+
+// Only OK ends a display: the window has no close box, and a close asked by the window system
+// (a key of the window manager) is refused.
+void Msg::closeEvent(QCloseEvent* evenement) { evenement->ignore(); }
 
 void Msg::hideEvent(QHideEvent* evenement) {
   QWidget::hideEvent(evenement);

@@ -47,6 +47,7 @@ class Msg : public QWidget {
 
  protected:
   void changeEvent(QEvent* evenement) override;
+  void closeEvent(QCloseEvent* evenement) override;
   void hideEvent(QHideEvent* evenement) override;
 
  private:

@@ -165,6 +165,18 @@ class MessageWindowTest : public QObject {
     QVERIFY(!MSG().isVisible());
   }
 
+  void seulOKFermeLeMessage() {
+    bool ouverteApresFermeture = false;
+    QTimer::singleShot(0, [&] {
+      MSG().close();
+      ouverteApresFermeture = MSG().isVisible();
+      MSG().LuMessage->click();
+    });
+    MSG1::AfficheMessage(QStringLiteral("Fermeture"), 96, QStringLiteral("T"));
+    QVERIFY(ouverteApresFermeture);
+    QVERIFY(!MSG().isVisible());
+  }
+
   void leTitreEstMontreTelQuel() {
     Affiche(QStringLiteral("x"), 96, QStringLiteral("A propos de ... "));
     QCOMPARE(MSG().TitreMessage->text(), QStringLiteral("A propos de ... "));
