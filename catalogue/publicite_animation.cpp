@@ -43,11 +43,14 @@ void Publicite::ConstruitEntete() {
     ImageSource[i]->setPicture(QImage(QStringLiteral(":/catalogue/barre%1.png").arg(i)));
   }
 
+  // Precise timers: a coarse one may fall due up to 5% early or late (0.75 s of the 15 s).
   AnimeTitre = new QTimer(this);
+  AnimeTitre->setTimerType(Qt::PreciseTimer);
   AnimeTitre->setInterval(400);
   connect(AnimeTitre, &QTimer::timeout, this, &Publicite::AnimeTitre_Timer);
   AnimeTitre->start();
   AnimationPermanente = new QTimer(this);
+  AnimationPermanente->setTimerType(Qt::PreciseTimer);
   AnimationPermanente->setInterval(15000);
   connect(AnimationPermanente, &QTimer::timeout, this, &Publicite::AnimationPermanente_Timer);
 }

@@ -63,6 +63,9 @@ class AnimationTest : public QObject, FenetreDeTest {
     QCOMPARE(fenetre_->AnimeTitre->interval(), 400);
     QVERIFY(!fenetre_->AnimationPermanente->isActive());
     QCOMPARE(fenetre_->AnimationPermanente->interval(), 15000);
+    // To the millisecond: Qt's default timers may fire up to 5% early or late.
+    QCOMPARE(fenetre_->AnimeTitre->timerType(), Qt::PreciseTimer);
+    QCOMPARE(fenetre_->AnimationPermanente->timerType(), Qt::PreciseTimer);
     QVERIFY(fenetre_->RetourJeu->isEnabled());
     QVERIFY(Uni(fenetre_->ImageTitre->Image(), fenetre_->ImageTitre->Image().rect(), Gris));
     for (int i = 1; i <= 3; ++i) QVERIFY(fenetre_->ImageBarre[i]->isHidden());
