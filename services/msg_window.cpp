@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <memory>
 
 #include "fonts.h"
@@ -19,7 +20,7 @@ std::unique_ptr<Msg>& instance() {
   static std::unique_ptr<Msg> msg;
   return msg;
 }
-QWidget* fenetreJeu = nullptr;
+QPointer<QWidget> fenetreJeu;  // forgets a game window that has gone
 
 const QColor JauneClair(255, 255, 224);
 const QColor JauneTitre(255, 255, 128);

@@ -255,7 +255,12 @@ class MessageWindowTest : public QObject {
     QCOMPARE(Affiche(QStringLiteral("Ici"), 96).fenetre.topLeft(), QPoint(380, 253));  // + (1200, 800) twips
     jeu_.move(30, 600);
     QCOMPARE(Affiche(QStringLiteral("Là"), 96).fenetre.topLeft(), QPoint(110, 653));
-    DefinitFenetreJeu(nullptr);
+    {
+      QWidget parti;
+      parti.move(500, 500);
+      DefinitFenetreJeu(&parti);
+    }
+    QCOMPARE(FenetreJeu(), nullptr);
     QCOMPARE(Affiche(QStringLiteral("Sans jeu"), 96).fenetre.topLeft(), QPoint(80, 53));
     DefinitFenetreJeu(&jeu_);
   }
