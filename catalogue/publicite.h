@@ -66,8 +66,8 @@ class Publicite : public QDialog {
   int echecAuFrame = 0;
 
  protected:
-  // Only "Quitte" closes the window: the title bar has no close box, and close requests and
-  // Escape are ignored.
+  // Only "Quitte" closes the window: the window asks for no close box (a window manager may still
+  // draw one), and close requests and Escape are ignored.
   void closeEvent(QCloseEvent* evenement) override;
   void reject() override {}
 
