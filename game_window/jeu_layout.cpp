@@ -27,7 +27,7 @@ const std::array<Controle, 16> Controles = {{
     Bouton("BoutonIdentite", 4080, ":/jeu/bouton_identite.png"),
     Bouton("BoutonWeb", 5280, ":/jeu/bouton_web.png"),
     Bouton("BoutonFin", 6360, ":/jeu/bouton_fin.png"),
-    {"MsgAide", Genre::Etiquette, 0, 0, 1635, 285, "?", ArialItalique, Noir, CyanClair, true, true},
+    {"MsgAide", Genre::Etiquette, 0, 0, 1635, 285, "?", ArialItalique, TexteSysteme, CyanClair, true, true},
     {"Label1", Genre::Etiquette, 600, 1080, 195, 285, "%", Arial, Vert, Noir, false, false},
     {"Smiley", Genre::Image, 180, 360, 585, 615, nullptr, SansPolice, Noir, Transparent, false, false},
     {"AffPourcent", Genre::Etiquette, 120, 1080, 525, 285, "000", Arial, Vert, Noir, true, true},

@@ -108,6 +108,19 @@ class JeuBoutonsTest : public QObject {
     QCOMPARE(p.plateforme.journal, QStringList());
   }
 
+  // The tip's text takes the system's window-text colour, not the window's dark green.
+  void couleurDuConseil() {
+    const QPalette avant = QApplication::palette();
+    QPalette systeme = avant;
+    systeme.setColor(QPalette::WindowText, QColor(90, 0, 120));
+    QApplication::setPalette(systeme);
+    Partie p;
+    const QColor vu = p.jeu->MsgAide->palette().color(QPalette::WindowText);
+    QApplication::setPalette(avant);
+    QCOMPARE(vu, QColor(90, 0, 120));
+    QCOMPARE(p.jeu->MsgAide->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
+  }
+
   void pasDeConseilSurBoutonWeb() {
     Partie p;
     Presse(p.jeu->BoutonWeb, Qt::RightButton);
