@@ -1,6 +1,6 @@
 #pragma once
-// Where the 324 cells of the game window lie, in pixels of the background picture. The hand-drawn
-// grid is irregular, so the positions come from tables (kept in twips, as the window defines them).
+// Where the 324 cells of the game window lie, in pixels of the background picture: the game
+// window's own cell table, since the hand-drawn grid must run around its cells.
 
 #include <QPoint>
 #include <QRect>
