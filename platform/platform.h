@@ -35,7 +35,8 @@ class Plateforme {
   // Yields to the event loop: every pending event is handled before it returns.
   virtual void DoEvents() = 0;
   // The standard message box: style 36 asks Yes/No with the question icon, 48 shows the
-  // exclamation icon with OK alone. Returns vbOK, vbYes or vbNo.
+  // exclamation icon with OK alone. Returns vbOK, vbYes or vbNo; a Yes/No box is answered by
+  // its buttons only (Escape and the close request do nothing).
   virtual int MsgBox(const QString& texte, int style, const QString& titre) = 0;
   virtual void Beep() = 0;
   // Opens a web address in the default browser; only http and https addresses are opened,
