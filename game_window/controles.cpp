@@ -40,9 +40,10 @@ void BoutonImage::paintEvent(QPaintEvent* e) {
 
 void BoutonImage::mousePressEvent(QMouseEvent* e) {
   const int bouton = NumeroBouton(e->button());
-  if (bouton == 1)
+  if (bouton == 1) {
+    setFocus(Qt::MouseFocusReason);
     QPushButton::mousePressEvent(e);
-  else
+  } else
     e->accept();  // keeps the release for this button, even when the pointer has left it
   if (surMouseDown) surMouseDown(bouton);
 }

@@ -55,7 +55,8 @@ using Etiquette = Cliquable<QLabel>;
 
 // A command button that shows a picture centred on its face and no caption. It reports the
 // mouse button (1 left, 2 right, 4 middle) of every press and release to its handlers; a right
-// press is the button's own and never clicks it.
+// press is the button's own and never clicks it. Only a left press gives it the keyboard focus
+// (its window gives it Tab focus alone, so that the other mouse buttons do not).
 class BoutonImage : public QPushButton {
  public:
   BoutonImage(QWidget* parent, const QPixmap& image);

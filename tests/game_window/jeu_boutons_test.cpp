@@ -106,6 +106,8 @@ class JeuBoutonsTest : public QObject {
     QVERIFY(!jeu.MsgAide->isVisible());
     QCOMPARE(jeu.MsgAide->text(), texte);
     QCOMPARE(p.plateforme.journal, QStringList());
+    // Only the left button gives a button the keyboard focus.
+    QCOMPARE(jeu.focusWidget(), jeu.BoutonFin);
   }
 
   // The tip's text takes the system's window-text colour, not the window's dark green.
@@ -136,6 +138,7 @@ class JeuBoutonsTest : public QObject {
     Presse(jeu.BoutonAide, Qt::LeftButton);
     Relache(jeu.BoutonAide, Qt::LeftButton, jeu.BoutonAide->rect().center());
     QVERIFY(!jeu.MsgAide->isVisible());
+    QCOMPARE(jeu.focusWidget(), jeu.BoutonAide);
     QCOMPARE(p.plateforme.journal.size(), 2);
     QCOMPARE(p.plateforme.journal[0], QStringLiteral("Son(Ding.wav)"));
     QVERIFY(p.plateforme.journal[1].startsWith("WinHelp(") &&
