@@ -82,6 +82,7 @@ Msg::Msg() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MUSIC(new M
   FormeMes->setGeometry(PlaceFormeMes.pixels());
 
   CONTENU = new QLabel(QStringLiteral("Contenu  de la boite de messages"), this);
+  CONTENU->setTextFormat(Qt::PlainText);  // texts come from the readme too: shown as written
   CONTENU->setWordWrap(true);
   CONTENU->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Couleur(CONTENU, QPalette::WindowText, Qt::white);
@@ -96,6 +97,7 @@ Msg::Msg() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MUSIC(new M
 
   TitreMessage = new QLabel(this);
   TitreMessage->setFont(PoliceVB(QStringLiteral("MS Sans Serif"), 9.75, true, false, true));
+  TitreMessage->setTextFormat(Qt::PlainText);
   TitreMessage->setWordWrap(true);
   TitreMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Couleur(TitreMessage, QPalette::WindowText, JauneTitre);

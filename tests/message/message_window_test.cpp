@@ -241,6 +241,15 @@ class MessageWindowTest : public QObject {
     QCOMPARE(r.ok.top(), static_cast<int>(std::lround((r.contenu.height() * 15 + 300) / 15.0)));
   }
 
+  // A contact line such as "<jean@exemple.fr>" comes from the readme: it is shown as written,
+  // never taken for markup that would swallow it and join the lines.
+  void unTexteEnChevronsResteDuTexte() {
+    const int uneLigne = Affiche(QStringLiteral("Une"), 96).contenu.height();
+    const QString texte = QStringLiteral("<b>Contact</b> <jean@exemple.fr>") + RetourLigne + QStringLiteral("Ligne 2");
+    const Releve r = Affiche(texte, 96);
+    QCOMPARE(r.contenu.height(), 2 * uneLigne);
+  }
+
   void unMessageCourtApresUnLongRevientAuDefaut() {
     Affiche(Lignes(12), 96);
     const Releve r = Affiche(QStringLiteral("Court"), 96);
