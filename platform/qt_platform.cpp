@@ -9,12 +9,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 
+#include "sound_output.h"
 #include "twips.h"
 
 namespace tambri {
@@ -133,10 +133,8 @@ void QtPlatform::WinHelp(qint32, const QString& fichierAide, int commande, qint3
 }
 
 void QtPlatform::JoueFichierSon(const QString& chemin) {
-  if (!son_) son_ = std::make_unique<QSoundEffect>();
-  son_->stop();
-  son_->setSource(QUrl::fromLocalFile(chemin));
-  son_->play();
+  if (!son_) son_ = std::make_unique<SortieSon>();
+  son_->joue(chemin);
 }
 
 QSizeF QtPlatform::TailleEcranTwips() {

@@ -8,9 +8,10 @@
 #include "platform.h"
 
 class QProcess;
-class QSoundEffect;
 
 namespace tambri {
+
+class SortieSon;
 
 // True for the addresses the shell may open: absolute http or https addresses with a host.
 // Everything else (empty, file:, javascript:, relative, garbage) is left alone.
@@ -40,7 +41,7 @@ class QtPlatform : public Plateforme {
 
   QString programmeAide_;
   QProcess* aide_ = nullptr;  // the running help viewer, if any
-  std::unique_ptr<QSoundEffect> son_;
+  std::unique_ptr<SortieSon> son_;  // started by the first sound
 };
 
 }  // namespace tambri

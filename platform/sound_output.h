@@ -1,0 +1,35 @@
+#pragma once
+// Plays the program's sounds on a thread of their own, so that a sound goes on while the
+// user-interface thread sleeps through a blink or a pause. A new sound replaces the one playing.
+// Without a sound server nothing is heard and nothing is reported.
+
+#include <QString>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace tambri {
+
+class SortieSon {
+ public:
+  SortieSon();
+  ~SortieSon();
+  SortieSon(const SortieSon&) = delete;
+  SortieSon& operator=(const SortieSon&) = delete;
+
+  // Starts playing the WAV file and returns at once.
+  void joue(const QString& chemin);
+
+ private:
+  void boucle();
+  bool interrompu();
+
+  std::mutex verrou_;
+  std::condition_variable reveil_;
+  std::optional<QString> demande_;  // the next file to play
+  bool fin_ = false;
+  std::thread fil_;
+};
+
+}  // namespace tambri
