@@ -224,6 +224,53 @@ class JeuBoutonsTest : public QObject {
 
   // The quit question asked while the computer searches: No lets it play on, Yes ends the program
   // before it plays.
+  // The catalogue and the about box opened from a yield of the search hold it until they are
+  // closed; the computer then plays the cell it would have played without them.
+  void fenetresPendantLaRecherche_data() {
+    QTest::addColumn<QString>("bouton");
+    QTest::addRow("catalogue") << "VOLUPUB";
+    QTest::addRow("about box") << "BoutonIdentite";
+  }
+  void fenetresPendantLaRecherche() {
+    QFETCH(QString, bouton);
+    const auto joue = [](const std::function<void(Jeu&, int)>& pendant) {
+      Partie p;
+      Jeu& jeu = *p.jeu;
+      p.Pose({150, 152, 170}, CaseMachine);
+      p.Pose({133, 134, 135}, CaseJoueur);
+      jeu.etat().NbCoups = 6;
+      p.plateforme.surDoEvents = [&](int n) { pendant(jeu, n); };
+      jeu.croix_Click(151);
+      return std::pair(jeu.etat().CaseChoisie, p.messages.vus.size());
+    };
+    const int16_t sansInterruption = joue([](Jeu&, int) {}).first;
+
+    bool ouverteEnPensant = false;
+    QTimer fermeCatalogue;
+    fermeCatalogue.setInterval(20);
+    int cataloguesVus = 0;
+    QObject::connect(&fermeCatalogue, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* pub = qobject_cast<Publicite*>(w); pub && pub->isVisible()) {
+          ++cataloguesVus;
+          pub->RetourJeu_Click();
+        }
+    });
+    fermeCatalogue.start();
+    const auto [avecFenetre, messagesVus] = joue([&](Jeu& jeu, int n) {
+      if (n != 100) return;
+      ouverteEnPensant = jeu.SablierActif();
+      if (bouton == QLatin1String("VOLUPUB"))
+        jeu.VOLUPUB_Click();
+      else
+        jeu.BoutonIdentite_Click();
+    });
+    QVERIFY(ouverteEnPensant);
+    QCOMPARE(cataloguesVus + static_cast<int>(messagesVus), 1);
+    QVERIFY(sansInterruption != 0);
+    QCOMPARE(avecFenetre, sansInterruption);
+  }
+
   void quitterPendantLaRecherche_data() {
     QTest::addColumn<int>("reponse");
     QTest::addRow("No") << int(vbNo);
