@@ -57,7 +57,7 @@ class JeuLayoutTest : public QObject {
              RectTwips(rectangle.x(), rectangle.y(), rectangle.width(), rectangle.height()));
   }
 
-  // Clicks from the Part's own numbers: overlaps go to the higher cell, gaps behind the cells.
+  // Clicks from the window's own cell table: overlaps go to the higher cell, gaps behind the cells.
   void pointsChoisis_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QString>("controle");
