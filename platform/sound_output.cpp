@@ -3,11 +3,8 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
-#include <QFile>
 #include <algorithm>
 #include <memory>
-
-#include "wav_file.h"
 
 namespace tambri {
 
@@ -22,13 +19,12 @@ using Flux = std::unique_ptr<pa_simple, FermeFlux>;
 // than the server's default buffer, and a new sound never waits long behind the old one.
 Flux OuvreFlux(int frequence, int canaux) {
   pa_sample_spec spec{};
-  spec.format = PA_SAMPLE_S16LE;
+  spec.format = PA_SAMPLE_S16NE;
   spec.rate = static_cast<uint32_t>(frequence);
   spec.channels = static_cast<uint8_t>(canaux);
-  const uint32_t octets50ms = static_cast<uint32_t>(frequence * canaux * 2 / 20);
   pa_buffer_attr tampon{};
   tampon.maxlength = static_cast<uint32_t>(-1);
-  tampon.tlength = octets50ms;
+  tampon.tlength = static_cast<uint32_t>(std::max(1, frequence / 20) * canaux * 2);  // 50 ms
   tampon.prebuf = static_cast<uint32_t>(-1);
   tampon.minreq = static_cast<uint32_t>(-1);
   tampon.fragsize = static_cast<uint32_t>(-1);
@@ -37,6 +33,14 @@ Flux OuvreFlux(int frequence, int canaux) {
 }
 
 }  // namespace
+
+std::vector<std::span<const qint16>> Tranches(const SonPcm& son) {
+  const std::span<const qint16> tout(son.echantillons);
+  const size_t tranche = static_cast<size_t>(std::max(1, son.frequence / 50) * son.canaux);
+  std::vector<std::span<const qint16>> tranches;
+  for (size_t i = 0; i < tout.size(); i += tranche) tranches.push_back(tout.subspan(i, std::min(tranche, tout.size() - i)));
+  return tranches;
+}
 
 SortieSon::SortieSon() : fil_([this] { boucle(); }) {}
 
@@ -76,9 +80,7 @@ void SortieSon::boucle() {
       chemin = *demande_;
       demande_.reset();
     }
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) continue;
-    const std::optional<SonPcm> son = LitWav(fichier.read(16 * 1024 * 1024));
+    const std::optional<SonPcm> son = LitSon(chemin);
     if (!son) continue;
 
     if (!flux || son->frequence != frequence || son->canaux != canaux) {
@@ -88,16 +90,14 @@ void SortieSon::boucle() {
       if (!flux) continue;  // no sound server: silence
     }
     // Written in slices of 20 ms so that a new sound can cut this one short.
-    const qsizetype tranche = son->frequence * son->canaux * 2 / 50;
     int erreur = 0;
     bool coupe = false;
-    for (qsizetype i = 0; i < son->donnees.size(); i += tranche) {
+    for (const std::span<const qint16> tranche : Tranches(*son)) {
       if (interrompu()) {
         coupe = true;
         break;
       }
-      const qsizetype n = std::min(tranche, son->donnees.size() - i);
-      if (pa_simple_write(flux.get(), son->donnees.constData() + i, static_cast<size_t>(n), &erreur) < 0) {
+      if (pa_simple_write(flux.get(), tranche.data(), tranche.size_bytes(), &erreur) < 0) {
         flux.reset();
         break;
       }

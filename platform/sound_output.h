@@ -7,9 +7,16 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
+#include <vector>
+
+#include "wav_file.h"
 
 namespace tambri {
+
+// The sound in slices of about 20 ms, each a whole number of frames, as the server takes them.
+std::vector<std::span<const qint16>> Tranches(const SonPcm& son);
 
 class SortieSon {
  public:
@@ -18,7 +25,7 @@ class SortieSon {
   SortieSon(const SortieSon&) = delete;
   SortieSon& operator=(const SortieSon&) = delete;
 
-  // Starts playing the WAV file and returns at once.
+  // Starts playing the WAV file and returns at once; a file that cannot be read plays nothing.
   void joue(const QString& chemin);
 
  private:

@@ -1,41 +1,52 @@
 #include "wav_file.h"
 
-#include <QtEndian>
+#include <sndfile.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace tambri {
 
 namespace {
 
-quint32 Lit32(const QByteArray& f, qsizetype i) { return qFromLittleEndian<quint32>(f.constData() + i); }
-quint16 Lit16(const QByteArray& f, qsizetype i) { return qFromLittleEndian<quint16>(f.constData() + i); }
+struct FermeSon {
+  void operator()(SNDFILE* s) const { sf_close(s); }
+};
+
+bool ConteneurWav(int format) {
+  const int type = format & SF_FORMAT_TYPEMASK;
+  return type == SF_FORMAT_WAV || type == SF_FORMAT_WAVEX || type == SF_FORMAT_RF64;
+}
 
 }  // namespace
 
-std::optional<SonPcm> LitWav(const QByteArray& f) {
-  if (f.size() < 12 || !f.startsWith("RIFF") || f.mid(8, 4) != "WAVE") return std::nullopt;
+std::optional<SonPcm> LitSon(const QString& chemin) {
+  SF_INFO info{};
+  const std::unique_ptr<SNDFILE, FermeSon> fichier(sf_open(QFile::encodeName(chemin).constData(), SFM_READ, &info));
+  if (!fichier || !ConteneurWav(info.format)) return std::nullopt;
+  if (info.channels < 1 || info.channels > 2 || info.samplerate < 1000 || info.samplerate > 192000) return std::nullopt;
+  if (info.frames <= 0 || info.frames > OctetsSonMax / (2 * info.channels)) return std::nullopt;
+
   SonPcm son;
-  bool formatLu = false;
-  // Chunks follow one another: an id, a 32-bit size, the body, padded to an even length.
-  for (qsizetype i = 12; i + 8 <= f.size();) {
-    const QByteArray id = f.mid(i, 4);
-    const qsizetype taille = Lit32(f, i + 4);
-    const qsizetype corps = i + 8;
-    if (taille > f.size() - corps) return std::nullopt;
-    if (id == "fmt ") {
-      if (taille < 16 || Lit16(f, corps) != 1 || Lit16(f, corps + 14) != 16) return std::nullopt;
-      son.canaux = Lit16(f, corps + 2);
-      son.frequence = static_cast<int>(Lit32(f, corps + 4));
-      if (son.canaux < 1 || son.canaux > 2 || son.frequence < 1000 || son.frequence > 192000) return std::nullopt;
-      formatLu = true;
-    } else if (id == "data") {
-      if (!formatLu) return std::nullopt;
-      const qsizetype trame = 2 * son.canaux;
-      son.donnees = f.mid(corps, taille - taille % trame);
-      return son;
-    }
-    i = corps + taille + (taille % 2);
+  son.frequence = info.samplerate;
+  son.canaux = info.channels;
+  son.echantillons.reserve(static_cast<size_t>(info.frames * info.channels));
+  // Read as floats in full scale -1..1 whatever the encoding: libsndfile hands float files to
+  // sf_read_short unscaled, so a float sound would come out as near silence. Samples beyond full
+  // scale, which float files may hold, are clipped rather than wrapped round into loud clicks.
+  std::vector<float> bloc(static_cast<size_t>(4096 * info.channels));
+  for (sf_count_t reste = info.frames; reste > 0;) {
+    // A file cut short gives the frames it holds.
+    const sf_count_t lues = sf_readf_float(fichier.get(), bloc.data(), std::min<sf_count_t>(reste, 4096));
+    if (lues <= 0) break;
+    for (sf_count_t i = 0; i < lues * info.channels; ++i)
+      son.echantillons.push_back(static_cast<qint16>(std::clamp(std::lround(bloc[static_cast<size_t>(i)] * 32768.0f), -32768L, 32767L)));
+    reste -= lues;
   }
-  return std::nullopt;
+  if (son.echantillons.empty()) return std::nullopt;
+  return son;
 }
 
 }  // namespace tambri
