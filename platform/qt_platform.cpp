@@ -23,7 +23,7 @@
 namespace tambri {
 
 bool AdresseOuvrable(const QString& adresse) {
-  const QUrl url(adresse, QUrl::StrictMode);
+  const QUrl url(adresse.trimmed(), QUrl::StrictMode);
   if (!url.isValid() || url.isRelative()) return false;
   const QString schema = url.scheme().toLower();
   return (schema == QLatin1String("http") || schema == QLatin1String("https")) && !url.host().isEmpty();
@@ -97,7 +97,8 @@ int QtPlatform::MsgBox(const QString& texte, int style, const QString& titre) {
 void QtPlatform::Beep() { QApplication::beep(); }
 
 void QtPlatform::ShellExecute(QWidget*, const QString& adresse) {
-  if (AdresseOuvrable(adresse)) QDesktopServices::openUrl(QUrl(adresse, QUrl::StrictMode));
+  const QString nette = adresse.trimmed();
+  if (AdresseOuvrable(nette)) QDesktopServices::openUrl(QUrl(nette, QUrl::StrictMode));
 }
 
 bool QtPlatform::aideOuverte() const { return aide_ && aide_->state() != QProcess::NotRunning; }

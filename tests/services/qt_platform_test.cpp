@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <iostream>
 
 #include "fonts.h"
@@ -56,6 +58,50 @@ INSTANTIATE_TEST_SUITE_P(Adresses, AdresseOuvrableTest,
                                            CasAdresse{"espace_dans_l_hote", "http://exa mple.example/", false},
                                            CasAdresse{"octets_de_controle", "\x01\x02garbage", false}),
                          [](const ::testing::TestParamInfo<CasAdresse>& info) { return std::string(info.param.nom); });
+
+// Receives what the platform hands to the browser.
+class Navigateur : public QObject {
+  Q_OBJECT
+ public:
+  Navigateur() {
+    for (const char* schema : {"http", "https"}) QDesktopServices::setUrlHandler(QLatin1String(schema), this, "ouvre");
+  }
+  ~Navigateur() override {
+    for (const char* schema : {"http", "https"}) QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+  }
+  Q_INVOKABLE void ouvre(const QUrl& url) { ouvertes << url.toString(); }
+  QStringList ouvertes;
+};
+
+struct CasBlancs {
+  const char* nom;
+  const char* adresse;
+  const char* ouverte;  // what the browser gets; none: nothing is opened
+};
+
+class AdresseEntoureeDeBlancsTest : public ::testing::TestWithParam<CasBlancs> {};
+
+// The readme's line 7 as read may carry blanks around the address; they are not part of it.
+TEST_P(AdresseEntoureeDeBlancsTest, LeNavigateurRecoitLAdresseSansSesBlancs) {
+  Navigateur navigateur;
+  QtPlatform p;
+  p.ShellExecute(nullptr, QString::fromUtf8(GetParam().adresse));
+  const QStringList attendues = GetParam().ouverte ? QStringList(QString::fromUtf8(GetParam().ouverte)) : QStringList();
+  EXPECT_EQ(navigateur.ouvertes, attendues);
+  EXPECT_EQ(AdresseOuvrable(QString::fromUtf8(GetParam().adresse)), GetParam().ouverte != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adresses, AdresseEntoureeDeBlancsTest,
+    ::testing::Values(CasBlancs{"sans_blancs", "http://volutrem.example/", "http://volutrem.example/"},
+                      CasBlancs{"blanc_apres", "http://volutrem.example/ ", "http://volutrem.example/"},
+                      CasBlancs{"blancs_autour", "   https://volutrem.example/jeux.htm  ", "https://volutrem.example/jeux.htm"},
+                      CasBlancs{"tabulations", "\thttp://volutrem.example/a?b=c\t", "http://volutrem.example/a?b=c"},
+                      CasBlancs{"retour_chariot_apres", "http://volutrem.example/\r", "http://volutrem.example/"},
+                      CasBlancs{"blancs_seuls", " \t ", nullptr},
+                      CasBlancs{"blanc_dans_l_hote", " http://volu trem.example/ ", nullptr},
+                      CasBlancs{"fichier_entoure_de_blancs", " file:///etc/passwd ", nullptr}),
+    [](const ::testing::TestParamInfo<CasBlancs>& info) { return std::string(info.param.nom); });
 
 // A shell script that writes what it was started with and every line it reads.
 const QByteArray CorpsJournal = "j=\"$(dirname \"$0\")/journal\"\n"
@@ -329,3 +375,5 @@ TEST(Polices, FournitLesQuatreStylesDansLeProgramme) {
 
 }  // namespace
 }  // namespace tambri::test
+
+#include "qt_platform_test.moc"
