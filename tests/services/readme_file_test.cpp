@@ -1,5 +1,8 @@
 // The readme loader: what each kind of "lisezmoi.txt" in the current folder gives.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -7,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QWidget>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,7 +38,7 @@ std::string Joint(const std::vector<std::string>& lignes, const std::string& fin
 
 std::vector<std::string> Numerotees(int nombre) {
   std::vector<std::string> lignes;
-  for (int n = 1; n <= nombre; ++n) lignes.push_back("L" + std::to_string(n));
+  for (int n = 1; n <= nombre; ++n) lignes.push_back(std::string("L").append(std::to_string(n)));
   return lignes;
 }
 
@@ -43,7 +47,18 @@ std::vector<std::string> Avec(std::vector<std::string> lignes, int numero, const
   return lignes;
 }
 
-enum class Place { Courant, BesideProgramme, Dossier, Absent };
+// Where the bytes go, and what "lisezmoi.txt" in the current folder is.
+enum class Place {
+  Courant,          // a plain file
+  BesideProgramme,  // a plain file beside the program, none in the current folder
+  Absent,
+  Dossier,          // a folder
+  Tube,             // a named pipe: reading it would wait for a writer that never comes
+  Prise,            // a local socket
+  Peripherique,     // a link to a device
+  Lien,             // a link to a plain file holding the bytes
+  LienMort,         // a link to nothing
+};
 
 struct Cas {
   const char* nom;
@@ -76,6 +91,11 @@ const Cas LesCas[] = {
     {"neuf_lignes_LF", Place::Courant, Joint(Numerotees(9), "\n"), "ERREUR", {}, {}, {}},
     {"vide", Place::Courant, "", "ERREUR", {}, {}, {}},
     {"un_dossier", Place::Dossier, "", "ERREUR", {}, {}, {}},
+    {"un_tube_nomme", Place::Tube, "", "ERREUR", {}, {}, {}},
+    {"une_prise", Place::Prise, "", "ERREUR", {}, {}, {}},
+    {"un_peripherique", Place::Peripherique, "", "ERREUR", {}, {}, {}},
+    {"un_lien_vers_un_fichier", Place::Lien, Joint(Numerotees(10)), {}, Coord1a4, "L7", "L10"},
+    {"un_lien_vers_rien", Place::LienMort, "", "lisezmoi.txt", {}, {}, {}},
     {"premiere_ligne_enorme", Place::Courant, Enorme, "ERREUR", {}, {}, {}},
     {"premiere_ligne_enorme_puis_dix_lignes", Place::Courant, Enorme + "\r\n" + Joint(Numerotees(10)), "ERREUR", {}, {}, {}},
 };
@@ -105,17 +125,41 @@ class LisezmoiTest : public ::testing::TestWithParam<Cas> {
 TEST_P(LisezmoiTest, DonneSesLignesOuArrete) {
   const Cas& cas = GetParam();
   const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/lisezmoi.txt");
+  const QString lisezmoi = courant.chemin("lisezmoi.txt");
   switch (cas.place) {
-    case Place::Courant: Ecrit(courant.chemin("lisezmoi.txt"), cas.octets); break;
-    case Place::Dossier: ASSERT_TRUE(QDir().mkdir(courant.chemin("lisezmoi.txt"))); break;
+    case Place::Courant: Ecrit(lisezmoi, cas.octets); break;
     case Place::BesideProgramme: Ecrit(beside, cas.octets); break;
     case Place::Absent: break;
+    case Place::Dossier: ASSERT_TRUE(QDir().mkdir(lisezmoi)); break;
+    case Place::Tube: ASSERT_EQ(::mkfifo("lisezmoi.txt", 0644), 0); break;
+    case Place::Prise: {
+      const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      ASSERT_GE(prise, 0);
+      sockaddr_un adresse{};
+      adresse.sun_family = AF_UNIX;
+      std::strcpy(adresse.sun_path, "lisezmoi.txt");
+      ASSERT_EQ(::bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+      ::close(prise);  // the socket stays in the folder
+      break;
+    }
+    case Place::Peripherique: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), lisezmoi)); break;
+    case Place::Lien:
+      Ecrit(courant.chemin("vrai.txt"), cas.octets);
+      ASSERT_TRUE(QFile::link(QStringLiteral("vrai.txt"), lisezmoi));
+      break;
+    case Place::LienMort: ASSERT_TRUE(QFile::link(QStringLiteral("parti.txt"), lisezmoi)); break;
   }
   struct Nettoie {
     bool actif;
     QString chemin;
     ~Nettoie() { if (actif) QFile::remove(chemin); }
   } nettoie{cas.place == Place::BesideProgramme, beside};
+
+  // A loader that waits on the pipe ends the test here rather than never.
+  ::alarm(20);
+  struct Desarme {
+    ~Desarme() { ::alarm(0); }
+  } desarme;
 
   if (cas.titreEchec.isEmpty()) {
     ASSERT_NO_THROW(INIT::LitLisezmoi());
