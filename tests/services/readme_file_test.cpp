@@ -1,4 +1,5 @@
 // The readme loader: what each kind of "lisezmoi.txt" in the current folder gives.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -183,15 +186,55 @@ TEST_P(LisezmoiTest, DonneSesLignesOuArrete) {
 INSTANTIATE_TEST_SUITE_P(Cas, LisezmoiTest, ::testing::ValuesIn(LesCas),
                          [](const ::testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
-// Root reads a file whatever its mode bits, so this case only means something for other users.
-TEST(LisezmoiIllisible, ArreteSurErreurDeDisque) {
-  if (geteuid() == 0) GTEST_SKIP() << "running as root: a mode of 000 does not stop root from reading";
+constexpr uid_t Personne = 65534;  // the unprivileged user "nobody", and its group
+
+// Gives up root for good, as `setpriv --reuid=65534 --regid=65534 --clear-groups` does.
+bool DevientPersonne() {
+  return ::setgroups(0, nullptr) == 0 && ::setresgid(Personne, Personne, Personne) == 0 &&
+         ::setresuid(Personne, Personne, Personne) == 0 && ::geteuid() == Personne;
+}
+
+// What the loader does with the readme of the current folder.
+QStringList JournalDeLecture() {
   RecordingPlatform plateforme;
+  try {
+    INIT::LitLisezmoi();
+  } catch (const ProcessusTermine&) {
+  }
+  return plateforme.journal;
+}
+
+// A readme that its owner may not read stops the program as a disk fault.
+TEST(LisezmoiIllisible, ArreteSurErreurDeDisque) {
+  const QStringList attendu = {QStringLiteral("Beep()"), QStringLiteral("MsgBox(48|ERREUR|%1)").arg(TexteDisque),
+                               QStringLiteral("FinProcessus()")};
   DossierCourantTemporaire courant;
-  Ecrit(courant.chemin("lisezmoi.txt"), Joint(Numerotees(10)));
-  ASSERT_TRUE(QFile::setPermissions(courant.chemin("lisezmoi.txt"), QFileDevice::Permissions()));
-  EXPECT_THROW(INIT::LitLisezmoi(), ProcessusTermine);
-  EXPECT_EQ(plateforme.appels("MsgBox"), QStringList(QStringLiteral("MsgBox(48|ERREUR|%1)").arg(TexteDisque)));
+  const QString lisezmoi = courant.chemin("lisezmoi.txt");
+  Ecrit(lisezmoi, Joint(Numerotees(10)));
+  ASSERT_TRUE(QFile::setPermissions(lisezmoi, QFileDevice::Permissions()));
+  if (::geteuid() != 0) {
+    EXPECT_EQ(JournalDeLecture(), attendu);
+    return;
+  }
+
+  // Root reads a file whatever its mode, so the check runs in a child process that has become
+  // nobody, owner of the folder and of the readme, as the user whose own file it is.
+  const QByteArray dossier = QFile::encodeName(QDir::currentPath());
+  ASSERT_EQ(::chown(dossier.constData(), Personne, Personne), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(lisezmoi).constData(), Personne, Personne), 0);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (!DevientPersonne()) {
+          std::fputs("could not become nobody\n", stderr);
+          std::_Exit(2);
+        }
+        const QStringList journal = JournalDeLecture();
+        QDir(QString::fromLocal8Bit(dossier)).removeRecursively();  // the child's own; it never reaches the destructor
+        if (journal != attendu) std::fprintf(stderr, "journal: %s\n", qPrintable(journal.join(QStringLiteral(" / "))));
+        std::_Exit(journal == attendu ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // The cap on the first ten lines, at its exact edge.
