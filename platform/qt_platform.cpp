@@ -11,8 +11,11 @@
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "sound_output.h"
 #include "twips.h"
@@ -20,7 +23,7 @@
 namespace tambri {
 
 bool AdresseOuvrable(const QString& adresse) {
-  const QUrl url(adresse, QUrl::StrictMode);
+  const QUrl url(adresse.trimmed(), QUrl::StrictMode);
   if (!url.isValid() || url.isRelative()) return false;
   const QString schema = url.scheme().toLower();
   return (schema == QLatin1String("http") || schema == QLatin1String("https")) && !url.host().isEmpty();
@@ -41,6 +44,9 @@ class SansAnnulation : public QObject {
   }
 };
 
+// The longest a help command may hold the game when the viewer's pipe is full.
+constexpr int DelaiEcritureAide = 200;
+
 }  // namespace
 
 QtPlatform::QtPlatform(QString programmeAide) : programmeAide_(std::move(programmeAide)) {}
@@ -49,7 +55,7 @@ QtPlatform::~QtPlatform() {
   // The viewer quits by itself once its standard input closes; give it that chance.
   if (aideOuverte()) {
     aide_->closeWriteChannel();
-    aide_->waitForFinished(2000);
+    aide_->waitForFinished(1000);
   }
   delete aide_;
 }
@@ -91,7 +97,8 @@ int QtPlatform::MsgBox(const QString& texte, int style, const QString& titre) {
 void QtPlatform::Beep() { QApplication::beep(); }
 
 void QtPlatform::ShellExecute(QWidget*, const QString& adresse) {
-  if (AdresseOuvrable(adresse)) QDesktopServices::openUrl(QUrl(adresse, QUrl::StrictMode));
+  const QString nette = adresse.trimmed();
+  if (AdresseOuvrable(nette)) QDesktopServices::openUrl(QUrl(nette, QUrl::StrictMode));
 }
 
 bool QtPlatform::aideOuverte() const { return aide_ && aide_->state() != QProcess::NotRunning; }
@@ -102,11 +109,24 @@ void QtPlatform::lanceAide(const QStringList& arguments) {
   const QString programme = programmeAide_.isEmpty()
                                 ? QCoreApplication::applicationDirPath() + QStringLiteral("/tambri-aide")
                                 : programmeAide_;
+  // The viewer ends with the game however the game ends, even while it is too busy to read its
+  // input. Set in the child before it runs the viewer, so that no moment is left uncovered.
+  const pid_t jeu = ::getpid();
+  aide_->setChildProcessModifier([jeu] {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != jeu) ::_exit(1);  // the game ended before the line above
+  });
   // Only its standard input is ours; what it prints goes nowhere.
   aide_->start(programme, arguments, QIODevice::WriteOnly);
 }
 
-void QtPlatform::envoieAide(const QByteArray& ligne) { aide_->write(ligne + '\n'); }
+void QtPlatform::envoieAide(const QByteArray& ligne) {
+  aide_->write(ligne + '\n');
+  // Into the pipe now rather than at the next turn of the event loop, which never comes once the
+  // game ends the process after "quitter". The pipe holds far more than the game ever sends, so
+  // this waits only when the viewer has stopped reading altogether.
+  aide_->waitForBytesWritten(DelaiEcritureAide);
+}
 
 void QtPlatform::WinHelp(qint32, const QString& fichierAide, int commande, qint32 donnee) {
   switch (commande) {

@@ -14,7 +14,8 @@ namespace tambri {
 class SortieSon;
 
 // True for the addresses the shell may open: absolute http or https addresses with a host.
-// Everything else (empty, file:, javascript:, relative, garbage) is left alone.
+// Everything else (empty, file:, javascript:, relative, garbage) is left alone. Blanks around
+// the address are not part of it; ShellExecute opens it without them.
 bool AdresseOuvrable(const QString& adresse);
 
 class QtPlatform : public Plateforme {

@@ -1,11 +1,15 @@
 // The help viewer: the sections of the shipped help file, the command lines, the window's
-// scrolling, the reading of standard input, and the program driven through a pipe.
+// scrolling, the bound on the file's size, the reading of standard input, and the program driven
+// through a pipe.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <unistd.h>
 
 #include "help_sections.h"
@@ -117,6 +121,44 @@ class HelpViewerTest : public QObject {
     fenetre.Charge(QStringLiteral("/pas/de/TAMBRI.HLP"));
     QCOMPARE(fenetre.toPlainText(), QStringLiteral("Fichier d'aide introuvable : /pas/de/TAMBRI.HLP"));
     fenetre.AfficheContexte(0);
+    QVERIFY(fenetre.isVisible());
+  }
+
+  void laTailleDuFichierEstBornee_data() {
+    QTest::addColumn<qint64>("taille");
+    QTest::addColumn<bool>("lu");
+    QTest::newRow("a la borne") << TailleMaxFichierAide << true;
+    QTest::newRow("un octet de trop") << TailleMaxFichierAide + 1 << false;
+    QTest::newRow("100 Mo") << qint64{100'000'000} << false;
+  }
+
+  void laTailleDuFichierEstBornee() {
+    QFETCH(qint64, taille);
+    QFETCH(bool, lu);
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("TAMBRI.HLP"));
+    {
+      // A section, blanks up to the bound, and past it a hole that takes no disk space.
+      const QByteArray debut = "<h2 id=\"contexte-0\">Règle</h2><p>Cinq croix en ligne.</p>";
+      QFile f(chemin);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(debut + QByteArray(std::min(taille, TailleMaxFichierAide) - debut.size(), ' '));
+      QVERIFY(f.resize(taille));
+    }
+    FenetreAide fenetre;
+    QElapsedTimer chrono;
+    chrono.start();
+    fenetre.Charge(chemin);
+    qInfo("%s: %lld ms", QTest::currentDataTag(), static_cast<long long>(chrono.elapsed()));
+    if (lu) {
+      QVERIFY(fenetre.toPlainText().startsWith(QStringLiteral("Règle")));
+      fenetre.AfficheContexte(0);
+    } else {
+      QCOMPARE(fenetre.toPlainText(), QStringLiteral("Fichier d'aide trop volumineux : ") + chemin);
+      fenetre.AfficheContexte(0);  // no section to find: the message stays in view
+      QCOMPARE(fenetre.verticalScrollBar()->value(), 0);
+    }
     QVERIFY(fenetre.isVisible());
   }
 

@@ -1,17 +1,25 @@
-// The real platform: which addresses reach the browser, the help viewer's protocol, the message
-// box's buttons and the fonts.
+// The real platform: which addresses reach the browser, the help viewer's protocol and its end
+// with the game, the message box's buttons and the fonts.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <iostream>
 
 #include "fonts.h"
 #include "qt_platform.h"
@@ -51,21 +59,72 @@ INSTANTIATE_TEST_SUITE_P(Adresses, AdresseOuvrableTest,
                                            CasAdresse{"octets_de_controle", "\x01\x02garbage", false}),
                          [](const ::testing::TestParamInfo<CasAdresse>& info) { return std::string(info.param.nom); });
 
-// A stand-in viewer that writes what it was started with and every line it reads.
+// Receives what the platform hands to the browser.
+class Navigateur : public QObject {
+  Q_OBJECT
+ public:
+  Navigateur() {
+    for (const char* schema : {"http", "https"}) QDesktopServices::setUrlHandler(QLatin1String(schema), this, "ouvre");
+  }
+  ~Navigateur() override {
+    for (const char* schema : {"http", "https"}) QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+  }
+  Q_INVOKABLE void ouvre(const QUrl& url) { ouvertes << url.toString(); }
+  QStringList ouvertes;
+};
+
+struct CasBlancs {
+  const char* nom;
+  const char* adresse;
+  const char* ouverte;  // what the browser gets; none: nothing is opened
+};
+
+class AdresseEntoureeDeBlancsTest : public ::testing::TestWithParam<CasBlancs> {};
+
+// The readme's line 7 as read may carry blanks around the address; they are not part of it.
+TEST_P(AdresseEntoureeDeBlancsTest, LeNavigateurRecoitLAdresseSansSesBlancs) {
+  Navigateur navigateur;
+  QtPlatform p;
+  p.ShellExecute(nullptr, QString::fromUtf8(GetParam().adresse));
+  const QStringList attendues = GetParam().ouverte ? QStringList(QString::fromUtf8(GetParam().ouverte)) : QStringList();
+  EXPECT_EQ(navigateur.ouvertes, attendues);
+  EXPECT_EQ(AdresseOuvrable(QString::fromUtf8(GetParam().adresse)), GetParam().ouverte != nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adresses, AdresseEntoureeDeBlancsTest,
+    ::testing::Values(CasBlancs{"sans_blancs", "http://volutrem.example/", "http://volutrem.example/"},
+                      CasBlancs{"blanc_apres", "http://volutrem.example/ ", "http://volutrem.example/"},
+                      CasBlancs{"blancs_autour", "   https://volutrem.example/jeux.htm  ", "https://volutrem.example/jeux.htm"},
+                      CasBlancs{"tabulations", "\thttp://volutrem.example/a?b=c\t", "http://volutrem.example/a?b=c"},
+                      CasBlancs{"retour_chariot_apres", "http://volutrem.example/\r", "http://volutrem.example/"},
+                      CasBlancs{"blancs_seuls", " \t ", nullptr},
+                      CasBlancs{"blanc_dans_l_hote", " http://volu trem.example/ ", nullptr},
+                      CasBlancs{"fichier_entoure_de_blancs", " file:///etc/passwd ", nullptr}),
+    [](const ::testing::TestParamInfo<CasBlancs>& info) { return std::string(info.param.nom); });
+
+// A shell script that writes what it was started with and every line it reads.
+const QByteArray CorpsJournal = "j=\"$(dirname \"$0\")/journal\"\n"
+                                "echo \"lance $*\" >> \"$j\"\n"
+                                "while IFS= read -r l; do echo \"lu $l\" >> \"$j\"; done\n"
+                                "echo fin >> \"$j\"\n";
+
+// Viewers played by shell scripts in a folder of the test's own.
 class VisionneuseAide : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dossier.isValid());
-    QFile script(dossier.filePath("visionneuse"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\n"
-                 "j=\"$(dirname \"$0\")/journal\"\n"
-                 "echo $$ > \"$(dirname \"$0\")/pid\"\n"
-                 "echo \"lance $*\" >> \"$j\"\n"
-                 "while IFS= read -r l; do echo \"lu $l\" >> \"$j\"; done\n"
-                 "echo fin >> \"$j\"\n");
+    ecrit(QStringLiteral("visionneuse"), CorpsJournal);
+  }
+
+  // A script that first writes its process number to "pid", then runs the body.
+  QString ecrit(const QString& nom, const QByteArray& corps) {
+    QFile script(dossier.filePath(nom));
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho $$ > \"$(dirname \"$0\")/pid\"\n" + corps);
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return script.fileName();
   }
 
   QStringList journal() {
@@ -117,6 +176,92 @@ TEST_F(VisionneuseAide, UneVisionneuseFermeeParLUtilisateurEstRelancee) {
   p.WinHelp(1, aide, HELP_CONTEXT, 3);
   EXPECT_EQ(attend(2), QStringList({"lance /jeux/tambri/TAMBRI.HLP", "lance /jeux/tambri/TAMBRI.HLP --contexte 3"}));
 }
+
+// A game, in a process of its own, opens the help with this viewer, runs for attente ms and ends:
+// killed outright, or through its unload (the quit command, then the process's end at once).
+struct FinDuJeu {
+  qint64 instant = 0;         // the monotonic clock just before the game ended, in ns
+  QList<pid_t> visionneuses;  // the game's children then: its viewer
+};
+
+FinDuJeu JoueEtFinit(const QString& visionneuse, const QString& aide, int attente, bool tue) {
+  QProcess jeu;
+  jeu.start(QStringLiteral(TAMBRI_JEU_AIDE),
+            {visionneuse, aide, QString::number(attente), tue ? QStringLiteral("tue") : QStringLiteral("quitte")});
+  FinDuJeu fin;
+  if (!jeu.waitForFinished(20000)) {
+    jeu.kill();
+    jeu.waitForFinished();
+    return fin;
+  }
+  const QList<QByteArray> lignes = jeu.readAllStandardOutput().split('\n');
+  fin.instant = lignes.value(0).toLongLong();
+  for (const QByteArray& pid : lignes.value(1).split(' '))
+    if (!pid.isEmpty()) fin.visionneuses << static_cast<pid_t>(pid.toInt());
+  return fin;
+}
+
+qint64 Maintenant() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<qint64>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+TEST_F(VisionneuseAide, LOrdreDeQuitterEstDansLeTubeQuandLeJeuFinit) {
+  // Deaf to the signal that ends it with the game, this viewer reads whatever the pipe held.
+  const QString sourde = ecrit(QStringLiteral("sourde"), "trap '' TERM\n" + CorpsJournal);
+  const FinDuJeu fin = JoueEtFinit(sourde, aide, 500, false);
+  ASSERT_GT(fin.instant, 0);
+  EXPECT_EQ(attend(3), QStringList({"lance /jeux/tambri/TAMBRI.HLP", "lu quitter", "fin"}));
+}
+
+enum class Visionneuse { Vraie, Occupee };
+
+struct CasFin {
+  const char* nom;
+  Visionneuse visionneuse;  // the help viewer, or one too busy to read its input
+  int attente;              // how long the game runs after opening the help, in ms
+  bool tue;                 // killed outright rather than ended through its unload
+};
+
+class FinDuJeuTest : public VisionneuseAide, public ::testing::WithParamInterface<CasFin> {};
+
+TEST_P(FinDuJeuTest, LaVisionneuseFinitAvecLeJeu) {
+  const CasFin& cas = GetParam();
+  // The viewer, orphaned when the game ends, comes back to this process, which sees its end.
+  ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  const QString visionneuse =
+      cas.visionneuse == Visionneuse::Vraie
+          ? ecrit(QStringLiteral("vraie"), "exec '" TAMBRI_PROGRAMME_AIDE "' \"$@\"\n")
+          : ecrit(QStringLiteral("occupee"), "exec sleep 60\n");
+  const FinDuJeu fin = JoueEtFinit(visionneuse, QStringLiteral(TAMBRI_FICHIER_AIDE), cas.attente, cas.tue);
+  ASSERT_GT(fin.instant, 0);
+  ASSERT_EQ(fin.visionneuses.size(), 1);
+  const pid_t pid = fin.visionneuses[0];
+
+  pid_t fini = 0;
+  while (fini == 0 && Maintenant() - fin.instant < 5'000'000'000LL) {
+    int etat = 0;
+    fini = ::waitpid(pid, &etat, WNOHANG);
+    if (fini == 0) ::usleep(1000);
+  }
+  const qint64 apres = Maintenant() - fin.instant;
+  if (fini == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+  EXPECT_EQ(fini, pid) << "the viewer outlived the game";
+  std::cout << "[ mesure  ] " << cas.nom << ": viewer ended " << apres / 1000000.0 << " ms after the game\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Etats, FinDuJeuTest,
+                         ::testing::Values(CasFin{"demarrage_fin_normale", Visionneuse::Vraie, 0, false},
+                                           CasFin{"demarrage_tue", Visionneuse::Vraie, 0, true},
+                                           CasFin{"oisive_fin_normale", Visionneuse::Vraie, 500, false},
+                                           CasFin{"oisive_tue", Visionneuse::Vraie, 500, true},
+                                           CasFin{"occupee_fin_normale", Visionneuse::Occupee, 300, false},
+                                           CasFin{"occupee_tue", Visionneuse::Occupee, 300, true}),
+                         [](const ::testing::TestParamInfo<CasFin>& info) { return std::string(info.param.nom); });
 
 // What a message box showed.
 struct ReponseBoite {
@@ -230,3 +375,5 @@ TEST(Polices, FournitLesQuatreStylesDansLeProgramme) {
 
 }  // namespace
 }  // namespace tambri::test
+
+#include "qt_platform_test.moc"

@@ -1,5 +1,9 @@
 // The readme loader: what each kind of "lisezmoi.txt" in the current folder gives.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -7,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,7 +41,7 @@ std::string Joint(const std::vector<std::string>& lignes, const std::string& fin
 
 std::vector<std::string> Numerotees(int nombre) {
   std::vector<std::string> lignes;
-  for (int n = 1; n <= nombre; ++n) lignes.push_back("L" + std::to_string(n));
+  for (int n = 1; n <= nombre; ++n) lignes.push_back(std::string("L").append(std::to_string(n)));
   return lignes;
 }
 
@@ -43,7 +50,18 @@ std::vector<std::string> Avec(std::vector<std::string> lignes, int numero, const
   return lignes;
 }
 
-enum class Place { Courant, BesideProgramme, Dossier, Absent };
+// Where the bytes go, and what "lisezmoi.txt" in the current folder is.
+enum class Place {
+  Courant,          // a plain file
+  BesideProgramme,  // a plain file beside the program, none in the current folder
+  Absent,
+  Dossier,          // a folder
+  Tube,             // a named pipe: reading it would wait for a writer that never comes
+  Prise,            // a local socket
+  Peripherique,     // a link to a device
+  Lien,             // a link to a plain file holding the bytes
+  LienMort,         // a link to nothing
+};
 
 struct Cas {
   const char* nom;
@@ -76,6 +94,11 @@ const Cas LesCas[] = {
     {"neuf_lignes_LF", Place::Courant, Joint(Numerotees(9), "\n"), "ERREUR", {}, {}, {}},
     {"vide", Place::Courant, "", "ERREUR", {}, {}, {}},
     {"un_dossier", Place::Dossier, "", "ERREUR", {}, {}, {}},
+    {"un_tube_nomme", Place::Tube, "", "ERREUR", {}, {}, {}},
+    {"une_prise", Place::Prise, "", "ERREUR", {}, {}, {}},
+    {"un_peripherique", Place::Peripherique, "", "ERREUR", {}, {}, {}},
+    {"un_lien_vers_un_fichier", Place::Lien, Joint(Numerotees(10)), {}, Coord1a4, "L7", "L10"},
+    {"un_lien_vers_rien", Place::LienMort, "", "lisezmoi.txt", {}, {}, {}},
     {"premiere_ligne_enorme", Place::Courant, Enorme, "ERREUR", {}, {}, {}},
     {"premiere_ligne_enorme_puis_dix_lignes", Place::Courant, Enorme + "\r\n" + Joint(Numerotees(10)), "ERREUR", {}, {}, {}},
 };
@@ -105,17 +128,41 @@ class LisezmoiTest : public ::testing::TestWithParam<Cas> {
 TEST_P(LisezmoiTest, DonneSesLignesOuArrete) {
   const Cas& cas = GetParam();
   const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/lisezmoi.txt");
+  const QString lisezmoi = courant.chemin("lisezmoi.txt");
   switch (cas.place) {
-    case Place::Courant: Ecrit(courant.chemin("lisezmoi.txt"), cas.octets); break;
-    case Place::Dossier: ASSERT_TRUE(QDir().mkdir(courant.chemin("lisezmoi.txt"))); break;
+    case Place::Courant: Ecrit(lisezmoi, cas.octets); break;
     case Place::BesideProgramme: Ecrit(beside, cas.octets); break;
     case Place::Absent: break;
+    case Place::Dossier: ASSERT_TRUE(QDir().mkdir(lisezmoi)); break;
+    case Place::Tube: ASSERT_EQ(::mkfifo("lisezmoi.txt", 0644), 0); break;
+    case Place::Prise: {
+      const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      ASSERT_GE(prise, 0);
+      sockaddr_un adresse{};
+      adresse.sun_family = AF_UNIX;
+      std::strcpy(adresse.sun_path, "lisezmoi.txt");
+      ASSERT_EQ(::bind(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+      ::close(prise);  // the socket stays in the folder
+      break;
+    }
+    case Place::Peripherique: ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), lisezmoi)); break;
+    case Place::Lien:
+      Ecrit(courant.chemin("vrai.txt"), cas.octets);
+      ASSERT_TRUE(QFile::link(QStringLiteral("vrai.txt"), lisezmoi));
+      break;
+    case Place::LienMort: ASSERT_TRUE(QFile::link(QStringLiteral("parti.txt"), lisezmoi)); break;
   }
   struct Nettoie {
     bool actif;
     QString chemin;
     ~Nettoie() { if (actif) QFile::remove(chemin); }
   } nettoie{cas.place == Place::BesideProgramme, beside};
+
+  // A loader that waits on the pipe ends the test here rather than never.
+  ::alarm(20);
+  struct Desarme {
+    ~Desarme() { ::alarm(0); }
+  } desarme;
 
   if (cas.titreEchec.isEmpty()) {
     ASSERT_NO_THROW(INIT::LitLisezmoi());
@@ -139,15 +186,55 @@ TEST_P(LisezmoiTest, DonneSesLignesOuArrete) {
 INSTANTIATE_TEST_SUITE_P(Cas, LisezmoiTest, ::testing::ValuesIn(LesCas),
                          [](const ::testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
-// Root reads a file whatever its mode bits, so this case only means something for other users.
-TEST(LisezmoiIllisible, ArreteSurErreurDeDisque) {
-  if (geteuid() == 0) GTEST_SKIP() << "running as root: a mode of 000 does not stop root from reading";
+constexpr uid_t Personne = 65534;  // the unprivileged user "nobody", and its group
+
+// Gives up root for good, as `setpriv --reuid=65534 --regid=65534 --clear-groups` does.
+bool DevientPersonne() {
+  return ::setgroups(0, nullptr) == 0 && ::setresgid(Personne, Personne, Personne) == 0 &&
+         ::setresuid(Personne, Personne, Personne) == 0 && ::geteuid() == Personne;
+}
+
+// What the loader does with the readme of the current folder.
+QStringList JournalDeLecture() {
   RecordingPlatform plateforme;
+  try {
+    INIT::LitLisezmoi();
+  } catch (const ProcessusTermine&) {
+  }
+  return plateforme.journal;
+}
+
+// A readme that its owner may not read stops the program as a disk fault.
+TEST(LisezmoiIllisible, ArreteSurErreurDeDisque) {
+  const QStringList attendu = {QStringLiteral("Beep()"), QStringLiteral("MsgBox(48|ERREUR|%1)").arg(TexteDisque),
+                               QStringLiteral("FinProcessus()")};
   DossierCourantTemporaire courant;
-  Ecrit(courant.chemin("lisezmoi.txt"), Joint(Numerotees(10)));
-  ASSERT_TRUE(QFile::setPermissions(courant.chemin("lisezmoi.txt"), QFileDevice::Permissions()));
-  EXPECT_THROW(INIT::LitLisezmoi(), ProcessusTermine);
-  EXPECT_EQ(plateforme.appels("MsgBox"), QStringList(QStringLiteral("MsgBox(48|ERREUR|%1)").arg(TexteDisque)));
+  const QString lisezmoi = courant.chemin("lisezmoi.txt");
+  Ecrit(lisezmoi, Joint(Numerotees(10)));
+  ASSERT_TRUE(QFile::setPermissions(lisezmoi, QFileDevice::Permissions()));
+  if (::geteuid() != 0) {
+    EXPECT_EQ(JournalDeLecture(), attendu);
+    return;
+  }
+
+  // Root reads a file whatever its mode, so the check runs in a child process that has become
+  // nobody, owner of the folder and of the readme, as the user whose own file it is.
+  const QByteArray dossier = QFile::encodeName(QDir::currentPath());
+  ASSERT_EQ(::chown(dossier.constData(), Personne, Personne), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(lisezmoi).constData(), Personne, Personne), 0);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (!DevientPersonne()) {
+          std::fputs("could not become nobody\n", stderr);
+          std::_Exit(2);
+        }
+        const QStringList journal = JournalDeLecture();
+        QDir(QString::fromLocal8Bit(dossier)).removeRecursively();  // the child's own; it never reaches the destructor
+        if (journal != attendu) std::fprintf(stderr, "journal: %s\n", qPrintable(journal.join(QStringLiteral(" / "))));
+        std::_Exit(journal == attendu ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // The cap on the first ten lines, at its exact edge.

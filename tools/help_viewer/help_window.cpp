@@ -18,13 +18,19 @@ FenetreAide::FenetreAide(QWidget* parent) : QTextBrowser(parent) {
 }
 
 void FenetreAide::Charge(const QString& fichier) {
+  html_.clear();
   QFile f(fichier);
   if (!f.open(QIODevice::ReadOnly)) {
-    html_.clear();
     setPlainText(QStringLiteral("Fichier d'aide introuvable : ") + fichier);
     return;
   }
-  html_ = QString::fromUtf8(f.readAll());
+  // One byte past the bound tells a file that is too large, whatever size it claims.
+  const QByteArray octets = f.read(TailleMaxFichierAide + 1);
+  if (octets.size() > TailleMaxFichierAide) {
+    setPlainText(QStringLiteral("Fichier d'aide trop volumineux : ") + fichier);
+    return;
+  }
+  html_ = QString::fromUtf8(octets);
   setHtml(html_);
 }
 

@@ -9,12 +9,17 @@
 
 namespace tambri::aide {
 
+// A larger help file is not read: laying it out would keep the viewer busy, deaf to the game's
+// commands, for minutes and hundreds of megabytes.
+inline constexpr qint64 TailleMaxFichierAide = 4 * 1024 * 1024;
+
 class FenetreAide : public QTextBrowser {
   Q_OBJECT
  public:
   explicit FenetreAide(QWidget* parent = nullptr);
 
-  // Loads the help file; a file that cannot be read leaves a short message in its place.
+  // Loads the help file; a file that cannot be read, or is larger than TailleMaxFichierAide,
+  // leaves a short message in its place.
   void Charge(const QString& fichier);
   void AfficheSommaire();
   // Opens on the section of the context number; an unknown number opens the contents.
