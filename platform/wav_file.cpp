@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -23,6 +24,8 @@ bool ConteneurWav(int format) {
 }  // namespace
 
 std::optional<SonPcm> LitSon(const QString& chemin) {
+  // Only a regular file is opened: a named pipe would block the sound thread for ever.
+  if (!QFileInfo(chemin).isFile()) return std::nullopt;
   SF_INFO info{};
   const std::unique_ptr<SNDFILE, FermeSon> fichier(sf_open(QFile::encodeName(chemin).constData(), SFM_READ, &info));
   if (!fichier || !ConteneurWav(info.format)) return std::nullopt;

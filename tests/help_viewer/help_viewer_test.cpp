@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "help_sections.h"
@@ -122,6 +123,18 @@ class HelpViewerTest : public QObject {
     QCOMPARE(fenetre.toPlainText(), QStringLiteral("Fichier d'aide introuvable : /pas/de/TAMBRI.HLP"));
     fenetre.AfficheContexte(0);
     QVERIFY(fenetre.isVisible());
+  }
+
+  // What is not a plain file is not read: a named pipe with no writer would hang the viewer.
+  void ceQuiNEstPasUnFichierNEstPasLu() {
+    QTemporaryDir dossier;
+    const QString tube = dossier.filePath(QStringLiteral("TAMBRI.HLP"));
+    QCOMPARE(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    for (const QString& chemin : {tube, dossier.path()}) {
+      FenetreAide fenetre;
+      fenetre.Charge(chemin);
+      QCOMPARE(fenetre.toPlainText(), QStringLiteral("Fichier d'aide introuvable : ") + chemin);
+    }
   }
 
   void laTailleDuFichierEstBornee_data() {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
 
 #include "sound_files.h"
 #include "sound_output.h"
@@ -124,10 +125,12 @@ TEST(LectureSon, RefuseCeQuiNeSeJouePas) {
   ASSERT_TRUE(EcritSon(chemin("trois_canaux.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 3, Sinus(22050, 3, 100, 440.0, 0.5)));
   ASSERT_TRUE(EcritSon(chemin("aiff.wav"), SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 22050, 1, Sinus(22050, 1, 100, 440.0, 0.5)));
   ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("dossier.wav")));
+  // A named pipe with no writer would block the reading for ever.
+  ASSERT_EQ(mkfifo(QFile::encodeName(chemin("tube.wav")).constData(), 0600), 0);
 
   ASSERT_TRUE(LitSon(chemin("bon.wav")).has_value());
   for (const char* nom : {"absent.wav", "vide.wav", "texte.wav", "entete_coupe.wav", "sans_donnees.wav",
-                          "trois_canaux.wav", "aiff.wav", "dossier.wav"})
+                          "trois_canaux.wav", "aiff.wav", "dossier.wav", "tube.wav"})
     EXPECT_FALSE(LitSon(chemin(nom)).has_value()) << nom;
 }
 

@@ -10,6 +10,7 @@
 #include "preview.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -22,8 +23,19 @@ int Signale(const QStringList& fautes) {
   return fautes.isEmpty() ? 0 : 1;
 }
 
+// The pictures are drawn with fonts of the machine, named in the set-up's package list: the
+// title's chancery script (Z003, fonts-urw-base35) and the help button's "?" (DejaVu Sans,
+// fonts-dejavu-core). Without them the font database would quietly draw another font.
+QStringList PolicesManquantes(const QStringList& familles) {
+  QStringList fautes;
+  for (const QString& famille : familles)
+    if (!QFontDatabase::hasFamily(famille)) fautes << QStringLiteral("font not installed: ") + famille;
+  return fautes;
+}
+
 int Ecrit(const QString& dossier) {
   using namespace tambri::images;
+  if (const int r = Signale(PolicesManquantes({QStringLiteral("Z003"), QStringLiteral("DejaVu Sans")})); r != 0) return r;
   if (const int r = Signale(VerifieQuadrillage(DessineFond())); r != 0) return r;
   QDir().mkpath(dossier);
   for (const FichierImage& f : FichiersImages()) {
@@ -45,6 +57,7 @@ int main(int argc, char** argv) {
   if (args.size() == 1) return Ecrit(args[0]);
   if (args.size() == 3 && args[1] == QLatin1String("--apercu")) {
     if (const int r = Ecrit(args[0]); r != 0) return r;
+    if (const int r = Signale(PolicesManquantes({QStringLiteral("Liberation Sans")})); r != 0) return r;
     return tambri::images::ComposeApercu().save(args[2]) ? 0 : Signale({QStringLiteral("cannot write ") + args[2]});
   }
   QTextStream(stderr) << "usage: tambri-images-jeu <folder> [--apercu <preview.png>] | --verifier <folder>\n";

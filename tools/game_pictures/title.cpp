@@ -11,7 +11,7 @@
 namespace tambri::images {
 namespace {
 
-// A chancery script when the machine has one, else an italic serif.
+// A chancery script, italic.
 QFont PoliceDuTitre() {
   QFont police(QStringLiteral("Z003"));
   police.setStyleHint(QFont::Serif);

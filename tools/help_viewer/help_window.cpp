@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 
 #include "help_sections.h"
@@ -20,7 +21,8 @@ FenetreAide::FenetreAide(QWidget* parent) : QTextBrowser(parent) {
 void FenetreAide::Charge(const QString& fichier) {
   html_.clear();
   QFile f(fichier);
-  if (!f.open(QIODevice::ReadOnly)) {
+  // Only a plain file is read: a named pipe would block the viewer for ever.
+  if (!QFileInfo(fichier).isFile() || !f.open(QIODevice::ReadOnly)) {
     setPlainText(QStringLiteral("Fichier d'aide introuvable : ") + fichier);
     return;
   }
