@@ -55,6 +55,8 @@ QLabel* LabelTransparent(QLabel* label, const publicite::Definition& d, QPoint o
 
 }  // namespace
 
+// A title bar and nothing else: Qt then asks the window manager (Motif hints) for moving alone,
+// with no close and no minimise, which would do nothing or leave the game window blocked.
 Publicite::Publicite() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QString::fromLatin1(publicite::Caption));
   setFixedSize(TwipsVersPixels(publicite::LargeurTwips), TwipsVersPixels(publicite::HauteurTwips));
