@@ -59,7 +59,7 @@ check_centred() {
   local x y w h l r t b dx2 dy2
   read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
                                                /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
-  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) || true
   [ -n "${b:-}" ] && [ "$t" -gt 0 ] || fail "$2: the window manager gave it no frame"
   # Twice the offsets of the frame's centre from the screen's, to stay in whole numbers.
   dx2=$((2 * (x - l) + w + l + r - screen_w))
@@ -104,9 +104,10 @@ sleep 0.5
 check_centred "$catalogue" "the catalogue"
 # Only "Quitte" closes it: it asks the window manager (Motif hints: flags, functions, ...) for
 # moving alone, with no close and no minimise.
-read -r flags functions _ < <(xprop -id "$catalogue" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ,)
-[ $((flags & 1)) -eq 1 ] && [ $((functions & 0x29)) -eq 0 ] ||
-  fail "the catalogue does not ask for no close and no minimise (_MOTIF_WM_HINTS flags $flags, functions $functions)"
+# Function bits: 0x01 all, 0x08 minimise, 0x20 close; flag 0x1: the functions are given.
+read -r flags functions _ < <(xprop -id "$catalogue" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ,) || true
+[ -n "${functions:-}" ] && [ $((flags & 1)) -eq 1 ] && [ $((functions & 0x29)) -eq 0 ] ||
+  fail "the catalogue does not ask for no close and no minimise (_MOTIF_WM_HINTS flags ${flags:-none}, functions ${functions:-none})"
 echo "ok: the catalogue asks for no close and no minimise (functions $functions)"
 # What the window manager makes of it is its own choice (openbox keeps close and minimise).
 echo "the window manager offers: $(xprop -id "$catalogue" _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p')"
