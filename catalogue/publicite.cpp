@@ -55,16 +55,17 @@ QLabel* LabelTransparent(QLabel* label, const publicite::Definition& d, QPoint o
 
 }  // namespace
 
+// A title bar and nothing else: Qt then asks the window manager (Motif hints) for moving alone,
+// with no close and no minimise, which would do nothing or leave the game window blocked.
 Publicite::Publicite() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QString::fromLatin1(publicite::Caption));
   setFixedSize(TwipsVersPixels(publicite::LargeurTwips), TwipsVersPixels(publicite::HauteurTwips));
   setFont(PoliceVB(QStringLiteral("MS Sans Serif"), 8.25, true));
+  // The texts keep the system's colours; only the grey background is the window's own.
   QPalette couleurs = palette();
   const QColor gris = QColor::fromRgb(publicite::Fond);
   couleurs.setColor(QPalette::Window, gris);
   couleurs.setColor(QPalette::Button, gris);
-  couleurs.setColor(QPalette::WindowText, Qt::black);
-  couleurs.setColor(QPalette::ButtonText, Qt::black);
   // A disabled button ("Quitte" during the animation) greys its caption.
   couleurs.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
   setPalette(couleurs);

@@ -29,16 +29,17 @@ constexpr std::array<Definition, 12> TableControles{{
     {"CadreTitre", 120, 1740, 3675, 1450, "SHAREWARE", "Arial", 8.25, true, {}, {}},
 }};
 
-// Two columns, four rows; neighbouring fields overlap by 15 twips so their borders coincide.
+// Two columns, four rows; neighbouring fields overlap by 15 twips so their borders coincide. Their
+// text takes the window's, which is the system's window-text colour.
 constexpr std::array<Definition, 8> TableChamps{{
-    {"Champ(0)", 90, 330, 1425, 255, " version:", "Arial", 8.25, true, Noir, Gris},
-    {"Champ(1)", 1500, 330, 2085, 255, " type:", "Arial", 8.25, false, Noir, Gris},
-    {"Champ(2)", 90, 570, 1425, 255, " licence:", "Arial", 8.25, true, Noir, Gris},
-    {"Champ(3)", 1500, 570, 2085, 255, " langue:", "Arial", 8.25, false, Noir, Gris},
-    {"Champ(4)", 90, 810, 1425, 255, " mode:", "Arial", 8.25, true, Noir, Gris},
-    {"Champ(5)", 1500, 810, 2085, 255, " multimedia:", "Arial", 8.25, false, Noir, Gris},
-    {"Champ(6)", 90, 1050, 1425, 255, " taille:", "Arial", 8.25, true, Noir, Gris},
-    {"Champ(7)", 1500, 1050, 2085, 255, " OS:", "Arial", 8.25, false, Noir, Gris},
+    {"Champ(0)", 90, 330, 1425, 255, " version:", "Arial", 8.25, true, {}, Gris},
+    {"Champ(1)", 1500, 330, 2085, 255, " type:", "Arial", 8.25, false, {}, Gris},
+    {"Champ(2)", 90, 570, 1425, 255, " licence:", "Arial", 8.25, true, {}, Gris},
+    {"Champ(3)", 1500, 570, 2085, 255, " langue:", "Arial", 8.25, false, {}, Gris},
+    {"Champ(4)", 90, 810, 1425, 255, " mode:", "Arial", 8.25, true, {}, Gris},
+    {"Champ(5)", 1500, 810, 2085, 255, " multimedia:", "Arial", 8.25, false, {}, Gris},
+    {"Champ(6)", 90, 1050, 1425, 255, " taille:", "Arial", 8.25, true, {}, Gris},
+    {"Champ(7)", 1500, 1050, 2085, 255, " OS:", "Arial", 8.25, false, {}, Gris},
 }};
 
 // The title and bar targets, then the sources below the client area (sized to their picture

@@ -1,10 +1,11 @@
 #pragma once
-// Our stand-in for what the program used of its original platform: pauses, yields, the standard
-// message box, the beep, opening web addresses, the help viewer, the sound device's playback,
-// the screen in twips, the program's folder and ending the process.
+// What the program asks of its desktop: pauses, yields, the standard message box, the beep,
+// opening web addresses, the help viewer, the sound device's playback, the screen in twips, the
+// frames of windows, the program's folder and ending the process.
 // The program reaches all of it through plateforme(); tests install a recording implementation.
 
-#include <QSizeF>
+#include <QMargins>
+#include <QRectF>
 #include <QString>
 #include <QtGlobal>
 
@@ -46,8 +47,11 @@ class Plateforme {
   virtual void WinHelp(qint32 fenetre, const QString& fichierAide, int commande, qint32 donnee) = 0;
   // Plays a WAV file (absolute path); a missing or unplayable file plays nothing, silently.
   virtual void JoueFichierSon(const QString& chemin) = 0;
-  // The full screen size, in twips.
-  virtual QSizeF TailleEcranTwips() = 0;
+  // The full primary screen, in twips: its origin on the desktop and its size.
+  virtual QRectF EcranTwips() = 0;
+  // The frame and title bar around a top-level window, in pixels; known before the window is
+  // first shown wherever the window manager can tell it.
+  virtual QMargins CadreFenetre(QWidget& fenetre) = 0;
   // The folder of the program's executable, without a trailing separator (but "/" for the root).
   virtual QString DossierProgramme() = 0;
   // Ends the process at once; the real implementation never returns.

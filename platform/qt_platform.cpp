@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QThread>
 #include <QUrl>
 #include <csignal>
@@ -17,8 +15,8 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include "screen_geometry.h"
 #include "sound_output.h"
-#include "twips.h"
 
 namespace tambri {
 
@@ -157,10 +155,9 @@ void QtPlatform::JoueFichierSon(const QString& chemin) {
   son_->joue(chemin);
 }
 
-QSizeF QtPlatform::TailleEcranTwips() {
-  const QSize pixels = QGuiApplication::primaryScreen()->geometry().size();
-  return QSizeF(PixelsVersTwips(pixels.width()), PixelsVersTwips(pixels.height()));
-}
+QRectF QtPlatform::EcranTwips() { return EcranPrincipalTwips(); }
+
+QMargins QtPlatform::CadreFenetre(QWidget& fenetre) { return CadreDeFenetre(fenetre); }
 
 QString QtPlatform::DossierProgramme() { return QCoreApplication::applicationDirPath(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The real platform on Qt: blocking pauses, the event loop, message boxes, the beep, the browser,
-// the help viewer process, sound playback, the screen and the process itself.
+// the help viewer process, sound playback, the screen, window frames and the process itself.
 
 #include <QString>
 #include <memory>
@@ -31,7 +31,8 @@ class QtPlatform : public Plateforme {
   void ShellExecute(QWidget* fenetre, const QString& adresse) override;
   void WinHelp(qint32 fenetre, const QString& fichierAide, int commande, qint32 donnee) override;
   void JoueFichierSon(const QString& chemin) override;
-  QSizeF TailleEcranTwips() override;
+  QRectF EcranTwips() override;
+  QMargins CadreFenetre(QWidget& fenetre) override;
   QString DossierProgramme() override;
   [[noreturn]] void FinProcessus() override;
 

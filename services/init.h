@@ -21,7 +21,8 @@ inline std::array<QString, 48> MessageFin;  // 0..26 compliments, 27..47 taunts
 void LitLisezmoi();
 // Fills MessageFin.
 void RemplitMessages();
-// Places the window in the middle of the full screen (top edge first, then left edge).
+// Places the window, frame and title bar included, in the middle of the full screen (top edge
+// first, then left edge). Called before the window is first shown.
 void CentreFenetre(QWidget& Fenetre);
 // Plays Nom + ".wav" from the current folder through the message window's multimedia control.
 void JoueSon(const QString& Nom);

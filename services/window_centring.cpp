@@ -17,14 +17,19 @@ void PlaceAuCentre(QSizeF ecranTwips, QSizeF fenetreTwips, const std::function<v
 namespace INIT {
 
 void CentreFenetre(QWidget& Fenetre) {
-  // The outer size, frame included once the window system has framed the window; before the
-  // first show the frame is not known yet and the client size stands for it.
-  const QSize exterieur = Fenetre.frameGeometry().size();
+  // The edges placed are the frame's, which the window manager tells before the window is shown;
+  // the client area goes inside them. setGeometry places the client area itself (whatever Qt
+  // knows of the frame), which the window manager then leaves where it is.
+  const QMargins cadre = plateforme().CadreFenetre(Fenetre);
+  const QRectF ecran = plateforme().EcranTwips();
+  const QSize exterieur = Fenetre.size().grownBy(cadre);
+  const auto place = [&Fenetre](int gauche, int haut) {
+    Fenetre.setGeometry(QRect(QPoint(gauche, haut), Fenetre.size()));
+  };
   PlaceAuCentre(
-      plateforme().TailleEcranTwips(),
-      QSizeF(PixelsVersTwips(exterieur.width()), PixelsVersTwips(exterieur.height())),
-      [&Fenetre](float haut) { Fenetre.move(Fenetre.x(), TwipsVersPixels(haut)); },
-      [&Fenetre](float gauche) { Fenetre.move(TwipsVersPixels(gauche), Fenetre.y()); });
+      ecran.size(), QSizeF(PixelsVersTwips(exterieur.width()), PixelsVersTwips(exterieur.height())),
+      [&](float haut) { place(Fenetre.geometry().x(), TwipsVersPixels(ecran.top() + haut) + cadre.top()); },
+      [&](float gauche) { place(TwipsVersPixels(ecran.left() + gauche) + cadre.left(), Fenetre.geometry().y()); });
 }
 
 }  // namespace INIT

@@ -74,6 +74,25 @@ class PubliciteTest : public QObject, FenetreDeTest {
     for (int k = 1; k <= 5; ++k) QVERIFY(!fenetre_->TEXTE[k]->isVisible());
   }
 
+  // The window's text, the buttons' captions and the detail fields take the system's colours;
+  // the fields keep their grey background.
+  void couleursDuSysteme() {
+    const QPalette avant = QApplication::palette();
+    const auto retour = qScopeGuard([&avant] { QApplication::setPalette(avant); });
+    QPalette systeme = avant;
+    systeme.setColor(QPalette::WindowText, QColor(90, 0, 120));
+    systeme.setColor(QPalette::ButtonText, QColor(0, 90, 60));
+    QApplication::setPalette(systeme);
+    Publicite fenetre;
+    QCOMPARE(fenetre.palette().color(QPalette::WindowText), QColor(90, 0, 120));
+    QCOMPARE(fenetre.RetourJeu->palette().color(QPalette::ButtonText), QColor(0, 90, 60));
+    for (QLabel* champ : fenetre.Champ) {
+      QCOMPARE(champ->palette().color(QPalette::WindowText), QColor(90, 0, 120));
+      QCOMPARE(champ->palette().color(QPalette::Window), QColor(Gris));
+    }
+    QCOMPARE(fenetre.Descript->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+  }
+
   void boutonsVoisinsLePlusHautIndexDessus() {
     // Neighbouring product buttons share one pixel column; the higher index takes it.
     for (int k = 1; k <= 4; ++k) {

@@ -1,5 +1,5 @@
 // Where the cells lie and which control a click reaches: the front cell where two overlap,
-// ErreurFrappe in the gaps between them.
+// ErreurFrappe in the gaps between them; where the labels' texts sit.
 #include <QtTest>
 
 #include "fixture_jeu.h"
@@ -12,6 +12,17 @@ using namespace tambri::test;
 namespace {
 
 QPoint Pixel(int xTwips, int yTwips) { return {TwipsVersPixels(xTwips), TwipsVersPixels(yTwips)}; }
+
+// The smallest rectangle holding the green text drawn inside `zone`.
+QRect TexteVert(const QImage& image, const QRect& zone) {
+  QRect texte;
+  for (int y = zone.top(); y <= zone.bottom(); ++y)
+    for (int x = zone.left(); x <= zone.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.green() > 128 && c.red() < 100 && c.blue() < 100) texte |= QRect(x, y, 1, 1);
+    }
+  return texte;
+}
 
 }  // namespace
 
@@ -105,6 +116,33 @@ class JeuLayoutTest : public QObject {
       }
     QVERIFY(recouvrements > 0);
     QVERIFY(trous > 0);
+  }
+
+  // A label whose text the table centres is centred across and starts at the top, like the plain
+  // label beside it: the percentage "000" and its "%" stand on one line.
+  void etiquettesCentreesEnHaut() {
+    Partie p;
+    for (const layout::Controle& c : layout::Controles) {
+      if (c.genre != layout::Genre::Etiquette || !c.centre) continue;
+      auto* e = p.jeu->findChild<QLabel*>(QString::fromLatin1(c.nom));
+      QVERIFY(e);
+      QCOMPARE(e->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    }
+    const QImage image = p.jeu->grab().toImage();
+    const QRect pourcent = p.jeu->AffPourcent->geometry();
+    const QRect unite = p.jeu->Label1->geometry();
+    // "%" lies in front of the right end of the percentage's label.
+    const QRect chiffres = TexteVert(image, pourcent.adjusted(0, 0, unite.left() - pourcent.right() - 1, 0));
+    const QRect signe = TexteVert(image, unite);
+    QVERIFY(!chiffres.isEmpty() && !signe.isEmpty());
+    // The same glyph heights from the same top, the percentage's lowered by its thin border only.
+    const int bordure = p.jeu->AffPourcent->frameWidth();
+    QVERIFY2(chiffres.top() - bordure == signe.top() && chiffres.bottom() - bordure == signe.bottom(),
+             qPrintable(QStringLiteral("\"000\" on rows %1-%2, \"%\" on rows %3-%4")
+                            .arg(chiffres.top()).arg(chiffres.bottom()).arg(signe.top()).arg(signe.bottom())));
+    const int gauche = chiffres.left() - pourcent.left(), droite = pourcent.right() - chiffres.right();
+    QVERIFY2(std::abs(gauche - droite) <= 1,
+             qPrintable(QStringLiteral("%1 pixels left, %2 right").arg(gauche).arg(droite)));
   }
 };
 

@@ -1,32 +1,38 @@
 #!/usr/bin/env bash
-# Starts the real game from its run folder under Xvfb with a window manager, plays one cell with
-# the mouse, opens the catalogue, and checks screenshots; then closes the game the way a user does,
-# through the window manager, and checks that the process is gone.
+# Starts the real game from its run folder under Xvfb with a window manager, checks that both
+# windows are centred by their frames, plays one cell with the mouse, opens the catalogue, and
+# checks screenshots; then closes the game the way a user does, through the window manager, and
+# checks that the process is gone. Its files live in a private folder, kept on failure.
 set -euo pipefail
 
 pixel_check=$1
 run_dir=$2
-work=$(mktemp -d)
+work=$(mktemp -d "${TMPDIR:-/tmp}/tambri-real-window.XXXXXX")
 pids=()
 cleanup() {
+  local status=$?
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
+  if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "files of the failed run kept in $work"; fi
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*"; [ -f "$work/last.png" ] && cp "$work/last.png" /tmp/tambri-real-window-failure.png && echo "screenshot kept in /tmp/tambri-real-window-failure.png"; exit 1; }
+# To standard error, so that a failure inside $(...) is seen too.
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "$work/failure.png" 2>/dev/null && echo "screen at the failure: $work/failure.png" >&2
+  exit 1
+}
 
-# A free display number.
-display=99
-while [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ]; do display=$((display + 1)); done
-export DISPLAY=":${display}"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The X server picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-sleep 1
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done
+read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
 
 (cd "$run_dir" && exec ./tambri) >"$work/game.log" 2>&1 &
 game=$!
@@ -48,6 +54,22 @@ client_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
 shoot() { import -window root "$work/last.png"; }
+# The frame of window $1, title bar included, is centred on the screen within one pixel.
+check_centred() {
+  local x y w h l r t b dx2 dy2
+  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                               /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) || true
+  [ -n "${b:-}" ] && [ "$t" -gt 0 ] || fail "$2: the window manager gave it no frame"
+  # Twice the offsets of the frame's centre from the screen's, to stay in whole numbers.
+  dx2=$((2 * (x - l) + w + l + r - screen_w))
+  dy2=$((2 * (y - t) + h + t + b - screen_h))
+  local offset
+  offset=$(awk -v a="$dx2" -v b="$dy2" 'BEGIN {printf "%+.1f, %+.1f", a / 2, b / 2}')
+  offset="frame $((w + l + r))x$((h + t + b)) at $((x - l)),$((y - t)), its centre off by $offset px"
+  [ "${dx2#-}" -le 2 ] && [ "${dy2#-}" -le 2 ] || fail "$2: $offset"
+  echo "ok: $2 centred ($offset)"
+}
 # check <family> <x> <y> <w> <h> <min> <what>: pixels relative to the origin in $ox $oy.
 check() {
   local n
@@ -57,6 +79,7 @@ check() {
 
 game_window=$(wait_window "TAMBRI freeware")
 sleep 1
+check_centred "$game_window" "the game window"
 read -r ox oy < <(client_origin "$game_window")
 echo "game window client area at $ox,$oy"
 
@@ -73,18 +96,27 @@ done
 check blue 150 123 17 16 12 "blue cross in the clicked cell"
 [ "$found" = yes ] || fail "no red cross in the central 6 x 6 square"
 check red 225 200 103 101 12 "red cross in the central 6 x 6 square"
-cp "$work/last.png" /tmp/tambri-real-window-game.png
 
 # The catalogue: its button is at (75, 1680) twips, 700 x 735.
 xdotool mousemove $((ox + 28)) $((oy + 136)) click 1
 catalogue=$(wait_window "CATALOGUE DES SHAREWARES VOLUTREM")
-sleep 6.5   # 400 ms before the first run, then 109 frames of at least 40 ms
+sleep 0.5
+check_centred "$catalogue" "the catalogue"
+# Only "Quitte" closes it: it asks the window manager (Motif hints: flags, functions, ...) for
+# moving alone, with no close and no minimise.
+# Function bits: 0x01 all, 0x08 minimise, 0x20 close; flag 0x1: the functions are given.
+read -r flags functions _ < <(xprop -id "$catalogue" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ,) || true
+[ -n "${functions:-}" ] && [ $((flags & 1)) -eq 1 ] && [ $((functions & 0x29)) -eq 0 ] ||
+  fail "the catalogue does not ask for no close and no minimise (_MOTIF_WM_HINTS flags ${flags:-none}, functions ${functions:-none})"
+echo "ok: the catalogue asks for no close and no minimise (functions $functions)"
+# What the window manager makes of it is its own choice (openbox keeps close and minimise).
+echo "the window manager offers: $(xprop -id "$catalogue" _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p')"
+sleep 6   # 400 ms before the first run, then 109 frames of at least 40 ms
 read -r ox oy < <(client_origin "$catalogue")
 echo "catalogue client area at $ox,$oy"
 xdotool mousemove $((ox + 45)) $((oy + 397)) click 1   # the first product button
 sleep 1
 shoot
-cp "$work/last.png" /tmp/tambri-real-window-catalogue.png
 check black 9 20 212 45 150 "the maker's lettering in the header"
 check red 6 70 215 4 300 "the red bar"
 check yellow 6 80 197 4 250 "the yellow bar"

@@ -4,11 +4,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "init.h"
 #include "recording_platform.h"
+#include "twips.h"
 #include "window_centring.h"
 
 namespace tambri::test {
@@ -29,26 +31,68 @@ TEST(PlaceAuCentre, FenetrePlusGrandeQueLEcranDonneDesBordsNegatifs) {
   EXPECT_EQ(poses, (std::vector<float>{-300.0F, -150.5F}));
 }
 
-class CentreFenetreTest : public ::testing::Test {
- protected:
-  RecordingPlatform plateforme;
-  QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
+// The screen and the window manager's frame are given, so that any desktop can be tried.
+class PlateformeBureau : public RecordingPlatform {
+ public:
+  QRectF ecranTwips;
+  QMargins cadre;
+  QRectF EcranTwips() override { return ecranTwips; }
+  QMargins CadreFenetre(QWidget&) override { return cadre; }
 };
 
-TEST_F(CentreFenetreTest, PlaceLaFenetreAuMilieuSansLaMontrer) {
+QRectF EnTwips(const QRect& pixels) {
+  return QRectF(PixelsVersTwips(pixels.x()), PixelsVersTwips(pixels.y()), PixelsVersTwips(pixels.width()),
+                PixelsVersTwips(pixels.height()));
+}
+
+struct Bureau {
+  const char* cas;
+  QRect ecran;     // pixels
+  QMargins cadre;  // left, top (title bar), right, bottom
+  QSize client;
+  QPoint attendu;  // where the client area goes
+};
+
+// The frame, title bar included, is what is centred; the client area lies inside it. Half pixels
+// (odd differences) round away from zero.
+const Bureau Bureaux[] = {
+    {"game window under a title bar", {0, 0, 1024, 768}, {1, 20, 1, 1}, {458, 500}, {283, 144}},
+    {"catalogue, half a pixel across", {0, 0, 1024, 768}, {1, 20, 1, 1}, {557, 443}, {234, 172}},
+    {"primary screen right of another", {1280, 64, 1024, 768}, {1, 20, 1, 1}, {458, 500}, {1563, 208}},
+    {"no window manager", {0, 0, 1024, 768}, {0, 0, 0, 0}, {458, 500}, {283, 134}},
+    {"larger than a screen left of 0", {-1024, 0, 1024, 768}, {4, 30, 4, 4}, {1100, 800}, {-1062, -3}},
+};
+
+TEST(CentreFenetre, CentreLeCadreSurLEcranPrincipal) {
+  PlateformeBureau plateforme;
+  for (const Bureau& b : Bureaux) {
+    SCOPED_TRACE(b.cas);
+    plateforme.ecranTwips = EnTwips(b.ecran);
+    plateforme.cadre = b.cadre;
+    QWidget fenetre;
+    fenetre.move(37, 41);
+    fenetre.resize(b.client);
+    INIT::CentreFenetre(fenetre);
+    const QRect g = fenetre.geometry();
+    EXPECT_EQ(std::make_pair(g.x(), g.y()), std::make_pair(b.attendu.x(), b.attendu.y()));
+    EXPECT_TRUE(g.size() == b.client);
+    EXPECT_FALSE(fenetre.isVisible());
+    // The frame's centre is the screen's, to half a pixel.
+    const QRectF cadre = QRectF(g).marginsAdded(QMarginsF(b.cadre));
+    EXPECT_LE(std::abs(cadre.center().x() - QRectF(b.ecran).center().x()), 0.5);
+    EXPECT_LE(std::abs(cadre.center().y() - QRectF(b.ecran).center().y()), 0.5);
+  }
+}
+
+// With the real platform under the offscreen screen, which has no window manager: no frame.
+TEST(CentreFenetre, SansGestionnaireDeFenetresLeClientEstCentre) {
+  RecordingPlatform plateforme;
+  const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
   QWidget fenetre;
   fenetre.resize(ecran.width() - 200, ecran.height() - 100);
   INIT::CentreFenetre(fenetre);
   EXPECT_EQ(fenetre.pos(), QPoint(100, 50));
   EXPECT_FALSE(fenetre.isVisible());
-}
-
-TEST_F(CentreFenetreTest, FenetrePlusGrandeQueLEcran) {
-  QWidget fenetre;
-  fenetre.move(37, 41);
-  fenetre.resize(ecran.width() + 300, ecran.height() + 60);
-  INIT::CentreFenetre(fenetre);
-  EXPECT_EQ(fenetre.pos(), QPoint(-150, -30));
 }
 
 }  // namespace

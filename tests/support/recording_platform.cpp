@@ -2,11 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QThread>
 
-#include "twips.h"
+#include "screen_geometry.h"
 
 namespace tambri::test {
 
@@ -48,10 +46,9 @@ void RecordingPlatform::JoueFichierSon(const QString& chemin) {
   journal << QStringLiteral("Son(%1)").arg(QFileInfo(chemin).fileName());
 }
 
-QSizeF RecordingPlatform::TailleEcranTwips() {
-  const QSize pixels = QGuiApplication::primaryScreen()->geometry().size();
-  return QSizeF(PixelsVersTwips(pixels.width()), PixelsVersTwips(pixels.height()));
-}
+QRectF RecordingPlatform::EcranTwips() { return EcranPrincipalTwips(); }
+
+QMargins RecordingPlatform::CadreFenetre(QWidget& fenetre) { return CadreDeFenetre(fenetre); }
 
 QString RecordingPlatform::DossierProgramme() {
   return dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() : dossierProgramme;

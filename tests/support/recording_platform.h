@@ -1,7 +1,7 @@
 #pragma once
-// The platform for window tests: keeps the event loop, the screen and the folders real, and
-// records what would block, open something outside or leave the process. Message boxes are
-// answered from a script; ending the process throws ProcessusTermine so a test can see it.
+// The platform for window tests: keeps the event loop, the screen, window frames and the folders
+// real, and records what would block, open something outside or leave the process. Message boxes
+// are answered from a script; ending the process throws ProcessusTermine so a test can see it.
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +29,8 @@ class RecordingPlatform : public Plateforme {
   void ShellExecute(QWidget* fenetre, const QString& adresse) override;
   void WinHelp(qint32 fenetre, const QString& fichierAide, int commande, qint32 donnee) override;
   void JoueFichierSon(const QString& chemin) override;
-  QSizeF TailleEcranTwips() override;
+  QRectF EcranTwips() override;
+  QMargins CadreFenetre(QWidget& fenetre) override;
   QString DossierProgramme() override;
   void FinProcessus() override;
 
