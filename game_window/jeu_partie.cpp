@@ -6,23 +6,14 @@
 #include "msg1.h"
 #include "msg_window.h"
 #include "platform.h"
+#include "player_move.h"
 #include "rules.h"
-#include "runs.h"
 
 namespace tambri {
 
 // A click on an empty cell, while the computer is not thinking, is the player's move; the
 // computer's reply follows within the same click.
-void Jeu::croix_Click(int16_t Index) {
-  if (etat_.Plateau(Index) != CaseVide) return;
-  if (SablierActif()) return;
-  ClignoteCase(Index, 2, 2);
-  etat_.Plateau(Index) = CaseJoueur;
-  ChercheAlignement(etat_, *this, Index);
-  JoueSon("Key4");
-  TestFinPartie(etat_, *this);
-  joueur_.CoupMachine();
-}
+void Jeu::croix_Click(int16_t Index) { CoupJoueur(etat_, *this, joueur_, Index); }
 
 // A click beside the cells opens the first help topic.
 void Jeu::ErreurFrappe_Click() { ContextIDs::AideContexte(0); }
