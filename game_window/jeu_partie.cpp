@@ -29,7 +29,7 @@ void Jeu::FinDePartie() {
 
   JoueSon(son);
   Sleep(1800);
-  MSG().FormeMes->setCouleurFond(QColor(0, 0, 192));
+  MSG().FormeMes->setCouleurFond(BleuFoncePanneau);
   MSG1::AfficheMessage(remarque, 96, titre);
   const int reponse =
       plateforme().MsgBox(QStringLiteral("Voulez-vous faire une nouvelle partie ?"), 36, QStringLiteral("FIN DE PARTIE"));
