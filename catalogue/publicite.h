@@ -8,7 +8,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -59,12 +58,6 @@ class Publicite : public QDialog {
   // The catalogue table: row k (1..5) holds the nine field texts of title k.
   std::array<std::array<QString, 9>, 6> FicheSoft;
 
-  // For tests: called after every frame's copy has reached the screen, with the target box and
-  // where the source's corner landed in it.
-  std::function<void(BoiteImage& cible, int dx, int dy)> observateurCopie;
-  // For tests: when not 0, the frame with this number (1..109) of every run fails.
-  int echecAuFrame = 0;
-
  protected:
   // Only "Quitte" closes the window: the window asks for no close box (a window manager may still
   // draw one), and close requests and Escape are ignored.
@@ -76,7 +69,7 @@ class Publicite : public QDialog {
   void ConstruitEntete();
   void Form_Load();
   void AnimeBandeau();
-  void DessineImage(BoiteImage& cible, const BoiteImage& source, int dx, int dy, int numero);
+  void DessineImage(BoiteImage& cible, const BoiteImage& source, int dx, int dy);
   bool animationEnCours_ = false;  // a run is in progress: timer ticks are dropped
 };
 

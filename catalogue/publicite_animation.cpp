@@ -3,7 +3,7 @@
 
 #include <QScopedValueRollback>
 #include <QTimer>
-#include <stdexcept>
+#include <exception>
 
 #include "bitblt.h"
 #include "graphical_button.h"
@@ -69,14 +69,12 @@ void Publicite::AnimationPermanente_Timer() {
   AnimeBandeau();
 }
 
-void Publicite::DessineImage(BoiteImage& cible, const BoiteImage& source, int dx, int dy, int numero) {
+void Publicite::DessineImage(BoiteImage& cible, const BoiteImage& source, int dx, int dy) {
   plateforme().DoEvents();
-  if (numero == echecAuFrame) throw std::runtime_error("the header box failed");
   cible.Cls();
   const QSize taille = source.Picture().size();
   BitBlt(cible.Image(), dx, dy, taille.width(), taille.height(), source.Image(), 0, 0);
   cible.Refresh();
-  if (observateurCopie) observateurCopie(cible, dx, dy);
   plateforme().Sleep(40);
 }
 
@@ -88,14 +86,15 @@ void Publicite::AnimeBandeau() {
     ImageBarre[i]->Refresh();
     ImageBarre[i]->hide();
   }
-  int numero = 0;  // counts the frames for the test seam only
+  // The trap covers every frame, the sounds and the final enabling: a failure of a box, of the
+  // platform's yield or pause, or of the sound player.
   try {
-    for (int16_t dy = -40; dy <= 40; dy += 2) DessineImage(*ImageTitre, *ImageSource[0], 5, dy, ++numero);
+    for (int16_t dy = -40; dy <= 40; dy += 2) DessineImage(*ImageTitre, *ImageSource[0], 5, dy);
     INIT::JoueSon(QStringLiteral("Key4"));
-    for (int16_t dy = 40; dy >= 20; dy -= 5) DessineImage(*ImageTitre, *ImageSource[0], 5, dy, ++numero);
+    for (int16_t dy = 40; dy >= 20; dy -= 5) DessineImage(*ImageTitre, *ImageSource[0], 5, dy);
     for (int16_t i = 1; i <= 3; ++i) {
       ImageBarre[i]->show();
-      for (int16_t dx = DepartBarre[i]; dx <= 10; dx += 10) DessineImage(*ImageBarre[i], *ImageSource[i], dx, 0, ++numero);
+      for (int16_t dx = DepartBarre[i]; dx <= 10; dx += 10) DessineImage(*ImageBarre[i], *ImageSource[i], dx, 0);
       INIT::JoueSon(QStringLiteral("Toc"));
     }
     RetourJeu->setEnabled(true);

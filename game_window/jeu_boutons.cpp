@@ -75,7 +75,7 @@ void Jeu::BoutonAide_Click() {
 // The panel turns dark blue only once the box has closed: the colour is for the next message.
 void Jeu::BoutonIdentite_Click() {
   MSG1::AfficheMessage(TexteAPropos(), 96, QStringLiteral("A propos de ... "));
-  MSG().FormeMes->setCouleurFond(QColor(0, 0, 192));
+  MSG().FormeMes->setCouleurFond(BleuFoncePanneau);
 }
 
 void Jeu::BoutonWeb_Click() {

@@ -6,23 +6,14 @@
 #include "msg1.h"
 #include "msg_window.h"
 #include "platform.h"
+#include "player_move.h"
 #include "rules.h"
-#include "runs.h"
 
 namespace tambri {
 
 // A click on an empty cell, while the computer is not thinking, is the player's move; the
 // computer's reply follows within the same click.
-void Jeu::croix_Click(int16_t Index) {
-  if (etat_.Plateau(Index) != CaseVide) return;
-  if (SablierActif()) return;
-  ClignoteCase(Index, 2, 2);
-  etat_.Plateau(Index) = CaseJoueur;
-  ChercheAlignement(etat_, *this, Index);
-  JoueSon("Key4");
-  TestFinPartie(etat_, *this);
-  joueur_.CoupMachine();
-}
+void Jeu::croix_Click(int16_t Index) { CoupJoueur(etat_, *this, joueur_, Index); }
 
 // A click beside the cells opens the first help topic.
 void Jeu::ErreurFrappe_Click() { ContextIDs::AideContexte(0); }
@@ -38,7 +29,7 @@ void Jeu::FinDePartie() {
 
   JoueSon(son);
   Sleep(1800);
-  MSG().FormeMes->setCouleurFond(QColor(0, 0, 192));
+  MSG().FormeMes->setCouleurFond(BleuFoncePanneau);
   MSG1::AfficheMessage(remarque, 96, titre);
   const int reponse =
       plateforme().MsgBox(QStringLiteral("Voulez-vous faire une nouvelle partie ?"), 36, QStringLiteral("FIN DE PARTIE"));

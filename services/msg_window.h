@@ -13,6 +13,9 @@
 
 namespace tambri {
 
+// The dark blue that the about box and the end of a game give the message panel FormeMes.
+inline constexpr QColor BleuFoncePanneau(0, 0, 192);
+
 class Msg : public QWidget {
   Q_OBJECT
  public:

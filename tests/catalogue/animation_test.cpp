@@ -1,10 +1,15 @@
 // The catalogue's animated header: the frames of a run, its sounds and pauses, "Quitte" during a
 // run, the two timers, the error trap, clicks handled between frames and the header at rest.
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "catalogue_fixture.h"
 #include "clickable_label.h"
@@ -16,44 +21,136 @@ using namespace tambri::test;
 
 namespace {
 
-// Every copy goes into the platform's journal, so copies, pauses and sounds read in one order.
-void EnregistreCopies(Publicite& fenetre, RecordingPlatform& plateforme) {
-  std::map<const BoiteImage*, QString> noms{{fenetre.ImageTitre, QStringLiteral("ImageTitre")}};
-  for (int i = 1; i <= 3; ++i) noms[fenetre.ImageBarre[i]] = QStringLiteral("ImageBarre(%1)").arg(i);
-  fenetre.observateurCopie = [&plateforme, noms](BoiteImage& cible, int dx, int dy) {
-    plateforme.journal << QStringLiteral("Copie(%1,%2,%3)").arg(noms.at(&cible)).arg(dx).arg(dy);
-  };
+// The phases of a run: the box drawn, its source, the moving coordinate's range and step (the
+// title moves down with dx = 5, the bars right with dy = 0), and the sound that follows.
+struct Phase {
+  const char* boite;
+  int source;
+  bool verticale;
+  int de, a, pas;
+  const char* son;
+};
+const Phase Phases[] = {
+    {"ImageTitre", 0, true, -40, 40, 2, "Key4"},      {"ImageTitre", 0, true, 40, 20, -5, nullptr},
+    {"ImageBarre(1)", 1, false, -210, 10, 10, "Toc"}, {"ImageBarre(2)", 2, false, -190, 10, 10, "Toc"},
+    {"ImageBarre(3)", 3, false, -170, 10, 10, "Toc"},
+};
+
+// Where the source's corner lands in each frame of the phase.
+std::vector<QPoint> Positions(const Phase& p) {
+  std::vector<QPoint> l;
+  for (int v = p.de; p.pas > 0 ? v <= p.a : v >= p.a; v += p.pas) l.push_back(p.verticale ? QPoint(5, v) : QPoint(v, 0));
+  return l;
 }
 
-// What one whole run writes: each frame a copy and a 40 ms pause, with the four sounds.
+QString Image(const QString& boite, QPoint ou) {
+  return QStringLiteral("Image(%1,%2,%3)").arg(boite).arg(ou.x()).arg(ou.y());
+}
+
+// The platform as the header animation meets it: each frame starts with a yield and ends with a
+// 40 ms pause, so what a frame drew is read from the target boxes at its pause and written into
+// the journal, between the sounds and the pauses. On request a yield or a sound fails, as a
+// failing platform or sound player would.
+class PlateformeEntete : public RecordingPlatform {
+ public:
+  void Observe(Publicite& fenetre) {
+    for (const Phase& p : Phases) {
+      const QString nom = QString::fromLatin1(p.boite);
+      BoiteImage* boite = nom == QLatin1String("ImageTitre") ? fenetre.ImageTitre : fenetre.ImageBarre[p.source];
+      auto c = std::find_if(cibles_.begin(), cibles_.end(), [&](const Cible& x) { return x.nom == nom; });
+      if (c == cibles_.end()) c = cibles_.insert(cibles_.end(), {nom, boite, fenetre.ImageSource[p.source], 0, {}, {}});
+      const std::vector<QPoint> positions = Positions(p);
+      c->positions.insert(c->positions.end(), positions.begin(), positions.end());
+    }
+  }
+
+  void DoEvents() override {
+    if (echecAuYield > 0 && --echecAuYield == 0) throw std::runtime_error("the yield failed");
+    RecordingPlatform::DoEvents();
+    for (Cible& c : cibles_) c.cle = c.boite->Image().cacheKey();
+  }
+
+  void Sleep(int millisecondes) override {
+    if (millisecondes == 40) NoteImage();
+    RecordingPlatform::Sleep(millisecondes);
+  }
+
+  void JoueFichierSon(const QString& chemin) override {
+    RecordingPlatform::JoueFichierSon(chemin);
+    if (!sonEnEchec.isEmpty() && chemin.endsWith(sonEnEchec)) throw std::runtime_error("the sound failed");
+  }
+
+  int echecAuYield = 0;  // when not 0, counts the yields down: the one that reaches 0 fails
+  QString sonEnEchec;    // a sound file whose playing fails
+  // Called at each frame's pause with the box the frame drew and its picture then.
+  std::function<void(const QString& boite, const QImage& image)> surImage;
+
+ private:
+  struct Cible {
+    QString nom;
+    BoiteImage* boite;
+    const BoiteImage* source;
+    qint64 cle;  // the picture's key at the frame's yield: it changes with every write
+    std::vector<QPoint> positions;  // where a run puts the source's corner in this box
+    std::vector<QImage> vues;       // the picture each position gives, made at the first frame
+  };
+
+  // The box's grey with the source's picture at the position, clipped by the box.
+  static QImage Vue(const Cible& c, QPoint ou) {
+    QImage vue(c.boite->Image().size(), QImage::Format_RGB32);
+    vue.fill(Gris);
+    QPainter peintre(&vue);
+    peintre.drawImage(ou, c.source->Image());
+    return vue;
+  }
+
+  void NoteImage() {
+    QStringList ecrites;
+    Cible* ecrite = nullptr;
+    for (Cible& c : cibles_)
+      if (c.boite->Image().cacheKey() != c.cle) {
+        ecrites << c.nom;
+        ecrite = &c;
+      }
+    if (ecrites.size() != 1) {
+      journal << QStringLiteral("Image(%1)").arg(ecrites.isEmpty() ? QStringLiteral("aucune") : ecrites.join('+'));
+      return;
+    }
+    if (ecrite->vues.empty())
+      for (QPoint ou : ecrite->positions) ecrite->vues.push_back(Vue(*ecrite, ou));
+    const QImage& image = ecrite->boite->Image();
+    QString vue = QStringLiteral("Image(%1,?)").arg(ecrite->nom);
+    for (std::size_t i = 0; i < ecrite->positions.size(); ++i)
+      if (image == ecrite->vues[i]) vue = Image(ecrite->nom, ecrite->positions[i]);
+    journal << vue;
+    if (surImage) surImage(ecrite->nom, image);
+  }
+
+  std::vector<Cible> cibles_;
+};
+
+// What one whole run writes: each frame its picture and a 40 ms pause, with the four sounds.
 QStringList RunAttendu() {
   QStringList attendu;
-  const auto image = [&](const QString& boite, int dx, int dy) {
-    attendu << QStringLiteral("Copie(%1,%2,%3)").arg(boite).arg(dx).arg(dy) << QStringLiteral("Sleep(40)");
-  };
-  for (int dy = -40; dy <= 40; dy += 2) image(QStringLiteral("ImageTitre"), 5, dy);
-  attendu << QStringLiteral("Son(Key4.wav)");
-  for (int dy = 40; dy >= 20; dy -= 5) image(QStringLiteral("ImageTitre"), 5, dy);
-  const int departs[] = {0, -210, -190, -170};
-  for (int i = 1; i <= 3; ++i) {
-    for (int dx = departs[i]; dx <= 10; dx += 10) image(QStringLiteral("ImageBarre(%1)").arg(i), dx, 0);
-    attendu << QStringLiteral("Son(Toc.wav)");
+  for (const Phase& p : Phases) {
+    for (QPoint ou : Positions(p)) attendu << Image(QString::fromLatin1(p.boite), ou) << QStringLiteral("Sleep(40)");
+    if (p.son) attendu << QStringLiteral("Son(%1.wav)").arg(QLatin1String(p.son));
   }
   return attendu;
 }
 
-int NombreCopies(const QStringList& journal) { return static_cast<int>(journal.filter(QStringLiteral("Copie(")).size()); }
+int NombreImages(const QStringList& journal) { return static_cast<int>(journal.filter(QStringLiteral("Image(")).size()); }
 
 }  // namespace
 
-class AnimationTest : public QObject, FenetreDeTest {
+class AnimationTest : public QObject, FenetreDeTest<PlateformeEntete> {
   Q_OBJECT
  private slots:
   void initTestCase() { ChargePolices(); }
 
   void init() {
     Charge();
-    EnregistreCopies(*fenetre_, *plateforme_);
+    plateforme_->Observe(*fenetre_);
     fenetre_->show();
   }
   void cleanup() { Decharge(); }
@@ -88,7 +185,7 @@ class AnimationTest : public QObject, FenetreDeTest {
     AttendsPremierRun();
 
     QCOMPARE(plateforme_->journal, RunAttendu());
-    QCOMPARE(NombreCopies(plateforme_->journal), 109);
+    QCOMPARE(NombreImages(plateforme_->journal), 109);
     QCOMPARE(plateforme_->appels(QStringLiteral("Sleep(40)")).size(), 109);
     QCOMPARE(plateforme_->appels(QStringLiteral("Son(")),
              (QStringList{"Son(Key4.wav)", "Son(Toc.wav)", "Son(Toc.wav)", "Son(Toc.wav)"}));
@@ -101,19 +198,16 @@ class AnimationTest : public QObject, FenetreDeTest {
   }
 
   void premieresImages() {
-    // The target's picture right after the first frame of the title and of each bar.
+    // The target's picture at the pause of the first frame of the title and of each bar.
     std::map<QString, QImage> premieres;
-    fenetre_->observateurCopie = [&](BoiteImage& cible, int, int dy) {
-      if (&cible == fenetre_->ImageTitre && dy == -40) premieres[QStringLiteral("titre")] = cible.Image().copy();
-      for (int i = 1; i <= 3; ++i)
-        if (&cible == fenetre_->ImageBarre[i] && !premieres.count(QString::number(i)))
-          premieres[QString::number(i)] = cible.Image().copy();
+    plateforme_->surImage = [&](const QString& boite, const QImage& image) {
+      if (!premieres.count(boite)) premieres[boite] = image.copy();
     };
     AttendsPremierRun();
 
     // The title's bottom 5 rows at the top of its box, 5 pixels in; grey everywhere else.
     const QImage& titre = fenetre_->ImageSource[0]->Image();
-    const QImage premierTitre = premieres.at(QStringLiteral("titre"));
+    const QImage premierTitre = premieres.at(QStringLiteral("ImageTitre"));
     QVERIFY(MemesPixels(premierTitre, 5, 0, titre.copy(0, 40, 212, 5)));
     QVERIFY(Uni(premierTitre, QRect(0, 5, 247, 94), Gris));
     QVERIFY(Uni(premierTitre, QRect(0, 0, 5, 5), Gris));
@@ -122,7 +216,7 @@ class AnimationTest : public QObject, FenetreDeTest {
     // Bar 1 shows its last 5 columns at the left edge, bar 2 its last 7, bar 3 nothing.
     const int visibles[] = {0, 5, 7, 0};
     for (int i = 1; i <= 3; ++i) {
-      const QImage image = premieres.at(QString::number(i));
+      const QImage image = premieres.at(QStringLiteral("ImageBarre(%1)").arg(i));
       const QImage& barre = fenetre_->ImageSource[i]->Image();
       const int n = visibles[i];
       if (n > 0) QVERIFY(MemesPixels(image, 0, 0, barre.copy(barre.width() - n, 0, n, 4)));
@@ -214,10 +308,11 @@ class AnimationTest : public QObject, FenetreDeTest {
     QCOMPARE(plateforme_->journal, attendu);
   }
 
+  // A failure of the platform's yield, at the start of the 50th frame (in bar 1's slide).
   void echecPendantLePremierRun() {
-    fenetre_->echecAuFrame = 50;  // in bar 1's slide
+    plateforme_->echecAuYield = 50;
     AttendsPremierRun();
-    QCOMPARE(NombreCopies(plateforme_->journal), 49);
+    QCOMPARE(NombreImages(plateforme_->journal), 49);
     QVERIFY(fenetre_->RetourJeu->isEnabled());
     QVERIFY(fenetre_->AnimationPermanente->isActive());  // armed again by the first tick's handler
     QVERIFY(fenetre_->ImageBarre[1]->isVisible());        // as the failure left it
@@ -225,16 +320,16 @@ class AnimationTest : public QObject, FenetreDeTest {
     QVERIFY(plateforme_->appels(QStringLiteral("Son(Toc")).isEmpty());
   }
 
+  // A failure of the sound player, at the "Key4" after the title's drop: nothing more is drawn.
   void echecPendantUnRunRepete() {
     AttendsPremierRun();
     plateforme_->journal.clear();
-    fenetre_->echecAuFrame = 10;
+    plateforme_->sonEnEchec = QStringLiteral("Key4.wav");
     fenetre_->AnimationPermanente_Timer();
-    QCOMPARE(NombreCopies(plateforme_->journal), 9);
+    QCOMPARE(plateforme_->journal, RunAttendu().mid(0, 2 * 41 + 1));
     QVERIFY(!fenetre_->AnimeTitre->isActive());
     QVERIFY(!fenetre_->AnimationPermanente->isActive());
     QVERIFY(fenetre_->RetourJeu->isEnabled());
-    QVERIFY(plateforme_->appels(QStringLiteral("Son(")).isEmpty());
   }
 
   void topPendantUnRunIgnore() {
@@ -262,10 +357,10 @@ class AnimationTest : public QObject, FenetreDeTest {
     };
     QTRY_VERIFY_WITH_TIMEOUT(!fenetre_->AnimeTitre->isActive(), 20000);
     duree = chrono.elapsed();
-    QCOMPARE(NombreCopies(plateforme_->journal), 109);
+    QCOMPARE(NombreImages(plateforme_->journal), 109);
     QVERIFY2(duree >= 109 * 40 - 40, qPrintable(QString::number(duree)));
     QTest::qWait(300);
-    QCOMPARE(NombreCopies(plateforme_->journal), 109);
+    QCOMPARE(NombreImages(plateforme_->journal), 109);
   }
 
  private:

@@ -40,10 +40,11 @@ inline QStringList CaptionsChamps(const Publicite& fenetre) {
   return captions;
 }
 
-// A recording platform and a freshly loaded window, for each test.
+// A recording platform (of the test's kind) and a freshly loaded window, for each test.
+template <class Plateforme = RecordingPlatform>
 struct FenetreDeTest {
   void Charge() {
-    plateforme_ = std::make_unique<RecordingPlatform>();
+    plateforme_ = std::make_unique<Plateforme>();
     fenetre_ = std::make_unique<Publicite>();
   }
   void Decharge() {
@@ -51,7 +52,7 @@ struct FenetreDeTest {
     plateforme_.reset();
   }
 
-  std::unique_ptr<RecordingPlatform> plateforme_;
+  std::unique_ptr<Plateforme> plateforme_;
   std::unique_ptr<Publicite> fenetre_;
 };
 

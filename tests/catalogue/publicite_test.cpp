@@ -44,7 +44,7 @@ void VerifieInvitation(Publicite& fenetre) {
 
 }  // namespace
 
-class PubliciteTest : public QObject, FenetreDeTest {
+class PubliciteTest : public QObject, FenetreDeTest<> {
   Q_OBJECT
  private slots:
   void initTestCase() { ChargePolices(); }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,48 +11,14 @@
 #include "board_drawing.h"
 #include "computer_move.h"
 #include "computer_test_grids.h"
-#include "recording_operations.h"
+#include "move_doubles.h"
 
 namespace tambri {
 namespace {
 
 using test::GrilleAvec;
+using test::HasardScripte;
 using test::LitGrille;
-
-// Returns the numbers it is given, in order, and logs its calls into the operations' journal.
-class HasardScripte : public SourceHasard {
- public:
-  explicit HasardScripte(std::vector<std::string>& journal) : journal_(journal) {}
-  double Rnd() override {
-    journal_.push_back("Rnd()");
-    const double r = nombres.front();
-    nombres.pop_front();
-    return r;
-  }
-  void Randomize() override {
-    journal_.push_back("Randomize()");
-    ++nbRandomize;
-  }
-  std::deque<double> nombres;
-  int nbRandomize = 0;
-
- private:
-  std::vector<std::string>& journal_;
-};
-
-// Also notes what the board holds at the blinked cell when the blink starts.
-class Operations : public test::RecordingOperations {
- public:
-  explicit Operations(const EtatJeu& etat) : etat_(etat) {}
-  void ClignoteCase(int16_t NumCase, int16_t NumImage, int16_t NbFois) override {
-    valeurAuClignotement = etat_.Plateau(NumCase);
-    RecordingOperations::ClignoteCase(NumCase, NumImage, NbFois);
-  }
-  int16_t valeurAuClignotement = 99;
-
- private:
-  const EtatJeu& etat_;
-};
 
 class CoupMachineTest : public ::testing::Test {
  protected:
@@ -84,7 +49,7 @@ class CoupMachineTest : public ::testing::Test {
 
   EtatJeu etat;
   TableMotifs motifs;
-  Operations ops{etat};
+  test::OperationsQuiVoientLEtat ops{etat};
   HasardScripte hasard{ops.journal};
   JoueurMachine machine{etat, ops, hasard, motifs};
 };
@@ -122,7 +87,7 @@ TEST_F(CoupMachineTest, SearchTraceFacesOnlyOnImprovementLowestCellOnTie) {
   }
   for (const char* fin : {"RetireSablier()", "JoueSon(Bing)", "ClignoteCase(151,1,8)"}) attendu.push_back(fin);
   EXPECT_EQ(sansEtiquettes, attendu);
-  EXPECT_EQ(ops.valeurAuClignotement, CaseMachine);
+  EXPECT_EQ(ops.valeursAuClignotement, std::vector<int16_t>{CaseMachine});
   EXPECT_EQ(etat.NbCoups, 5);  // the end test counted the move
 }
 

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "board_drawing.h"
+#include "computer_move.h"
 #include "game_state.h"
+#include "move_doubles.h"
+#include "player_move.h"
 #include "recording_operations.h"
 #include "rules.h"
-#include "runs.h"
 
 namespace tambri {
 namespace {
@@ -78,26 +80,30 @@ TEST(NouvellePartie, EmptiesBoardScoresCountAndLinesInOrder) {
   EXPECT_EQ(etat.CaseChoisie, 123);
 }
 
-// A move as the game plays it: the mark, the run looked for, then the end test.
-void Joue(EtatJeu& etat, OperationsExterieures& ops, int16_t NumCase, int16_t marque) {
-  etat.Plateau(NumCase) = marque;
-  ChercheAlignement(etat, ops, NumCase);
-  TestFinPartie(etat, ops);
-}
+// The moves as the game plays them: the computer's chosen cell, and the player's click.
+class CoupComplet : public ::testing::Test {
+ protected:
+  CoupComplet() { motifs.InitMotifs(); }
 
-TEST(FinPartie, ComputersSixthPointEndsTheGameInTheSameMove) {
   EtatJeu etat;
+  RecordingOperations ops;
+  TableMotifs motifs;
+  test::HasardScripte hasard{ops.journal};
+  JoueurMachine machine{etat, ops, hasard, motifs};
+};
+
+TEST_F(CoupComplet, ComputersSixthPointEndsTheGameInTheSameMove) {
   for (int c = 0; c < 4; ++c) etat.Plateau(IndiceCase(7, c)) = CaseMachine;
   etat.Points = {2, 5};
   etat.NbCoups = 60;
-  RecordingOperations ops;
   int16_t pointsALaFin = -1;
   ops.surFinDePartie = [&] {
     pointsALaFin = etat.Points[1];
     NouvellePartie(etat, ops);
   };
 
-  Joue(etat, ops, IndiceCase(7, 4), CaseMachine);
+  etat.CaseChoisie = IndiceCase(7, 4);
+  machine.JoueCaseChoisie();
 
   EXPECT_EQ(pointsALaFin, 6);
   EXPECT_EQ(ops.appels("FinDePartie").size(), 1u);
@@ -106,9 +112,8 @@ TEST(FinPartie, ComputersSixthPointEndsTheGameInTheSameMove) {
   EXPECT_EQ(etat.Points[1], 0);
 }
 
-TEST(FinPartie, LastMarkEndsTheGameEvenWhenItScoresARun) {
+TEST_F(CoupComplet, PlayersLastMarkEndsTheGameEvenWhenItScoresARun) {
   // 323 marks with no run of five, and the last empty cell completing a row of five.
-  EtatJeu etat;
   etat.Plateau = LitGrille({
       "JJMMJJMMJJMMJJMMJJ", "MMJJMMJJMMJJMMJJMM", "JJMMJJMMJJMMJJMMJJ", "MMJJMMJJMMJJMMJJMM",
       "JJMMJJMMJJMMJJMMJJ", "MMJJMMJJMMJJMMJJMM", "JJMMJJMMJJMMJJMMJJ", "MMJJMMJJMMJJMMJJMM",
@@ -118,20 +123,23 @@ TEST(FinPartie, LastMarkEndsTheGameEvenWhenItScoresARun) {
   });
   etat.NbCoups = 323;
   etat.Points = {1, 2};
-  RecordingOperations ops;
-  int16_t coupsALaFin = -1, pointsJoueur = -1;
+  hasard.nombres = {0.0, 0.0};  // the computer's opening of the next game
+  int16_t coupsALaFin = -1, pointsJoueur = -1, debut = -1, fin = -1;
   ops.surFinDePartie = [&] {
     coupsALaFin = etat.NbCoups;
     pointsJoueur = etat.Points[0];
+    debut = etat.DebutAlign;
+    fin = etat.FinAlign;
+    NouvellePartie(etat, ops);
   };
 
-  Joue(etat, ops, NbCases, CaseJoueur);
+  CoupJoueur(etat, ops, machine, NbCases);
 
   EXPECT_EQ(ops.appels("FinDePartie").size(), 1u);
   EXPECT_EQ(coupsALaFin, 324);
   EXPECT_EQ(pointsJoueur, 2);
-  EXPECT_EQ(etat.DebutAlign, IndiceCase(17, 13));
-  EXPECT_EQ(etat.FinAlign, NbCases);
+  EXPECT_EQ(debut, IndiceCase(17, 13));
+  EXPECT_EQ(fin, NbCases);
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "computer_move.h"
 #include "null_operations.h"
+#include "player_move.h"
 #include "rules.h"
-#include "runs.h"
 
 namespace tambri {
 namespace {
@@ -28,9 +29,14 @@ class HasardFixe : public SourceHasard {
 };
 
 // The end-of-game dialogue answered "new game": checks how the game ended, then resets it.
+// The hourglass marks the end of the player's part of a move and the start of the computer's.
 class OperationsDePartie : public NullOperations {
  public:
   explicit OperationsDePartie(EtatJeu& etat) : etat_(etat) {}
+  void MetSablier() override {
+    NullOperations::MetSablier();
+    if (surMetSablier) surMetSablier();
+  }
   void FinDePartie() override {
     const bool finNormale = etat_.Points[0] == 6 || etat_.Points[1] == 6 || etat_.NbCoups == 324;
     EXPECT_TRUE(finNormale) << "points " << etat_.Points[0] << "-" << etat_.Points[1] << ", moves "
@@ -39,6 +45,7 @@ class OperationsDePartie : public NullOperations {
     fins.push_back(etat_);
     NouvellePartie(etat_, *this);
   }
+  std::function<void()> surMetSablier;
   int nbParties = 0;
   std::vector<EtatJeu> fins;  // the state at each end of game
 
@@ -98,17 +105,26 @@ TEST(PartiesCompletes, SeededPlayerAgainstTheComputer) {
       do k = static_cast<int16_t>(tirage(joueur));
       while (etat.Plateau(k) != CaseVide);
     }
-    Grille avant = etat.Plateau;
-    etat.Plateau(k) = CaseJoueur;
-    ChercheAlignement(etat, ops, k);
-    TestFinPartie(etat, ops);
-    VerifieInvariants(etat, avant);
-
-    // The computer's reply; in a game just reset it opens in the central square.
-    const bool ouverture = etat.NbCoups < 2;
-    avant = etat.Plateau;
-    const int partie = ops.nbParties;
-    machine.CoupMachine();
+    // The player's move, then the computer's reply, in one call as a click makes them. The
+    // player's part is checked when the computer starts thinking.
+    const Grille avantJoueur = etat.Plateau;
+    const int16_t coupsAvant = etat.NbCoups;
+    Grille avant;
+    bool ouverture = false, repondu = false;
+    int partie = -1;
+    ops.surMetSablier = [&] {
+      repondu = true;
+      ASSERT_TRUE(etat.NbCoups == coupsAvant + 1 || etat.NbCoups == 0) << "the move was not counted";
+      ASSERT_TRUE(etat.NbCoups == 0 || etat.Plateau(k) != CaseVide) << "the player's cell " << k << " stayed empty";
+      VerifieInvariants(etat, avantJoueur);
+      // In a game just reset the computer opens in the central square.
+      ouverture = etat.NbCoups < 2;
+      avant = etat.Plateau;
+      partie = ops.nbParties;
+    };
+    CoupJoueur(etat, ops, machine, k);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(repondu) << "the computer did not reply";
     ++coupsMachine;
     ASSERT_FALSE(ops.SablierActif());
     ASSERT_EQ(avant(etat.CaseChoisie), CaseVide) << "the computer played an occupied cell";
@@ -121,7 +137,7 @@ TEST(PartiesCompletes, SeededPlayerAgainstTheComputer) {
     if (ops.nbParties == partie) {
       ASSERT_NE(etat.Plateau(etat.CaseChoisie), CaseVide);
     }
-    VerifieInvariants(etat, avant);
+    ASSERT_NO_FATAL_FAILURE(VerifieInvariants(etat, avant));
   }
   EXPECT_EQ(hasard.nbRandomize, coupsMachine);
   // Random play loses every game to the search; the blocking player's games fill the board.

@@ -67,6 +67,15 @@ class LecteurMessages {
   QTimer minuterie_;
 };
 
+// The message panel's colours: grey as the message window stores it, dark blue once the about box
+// or the end of a game has set it.
+inline const QColor PanneauGris(128, 128, 128);
+inline const QColor PanneauBleuFonce(0, 0, 192);
+
+// The message window lives for the whole program, so a test that looks at the panel's colour
+// first gives it back its stored grey.
+inline void RemetPanneauGris() { MSG().FormeMes->setCouleurFond(PanneauGris); }
+
 // Picture index a cell shows: 0 none, 1 red cross, 2 blue cross, -1 something else.
 inline int ImageCase(const Jeu& jeu, int k) {
   const QPixmap& p = jeu.croix(k)->image();

@@ -1,6 +1,5 @@
 // The five picture buttons: their right-button tips, the catalogue, help, about box, web page and
-// quit question. The message window lives for the whole process, so the first about box comes
-// first.
+// quit question.
 #include <QApplication>
 #include <QtTest>
 
@@ -13,9 +12,6 @@ using namespace tambri;
 using namespace tambri::test;
 
 namespace {
-
-const QColor Gris(128, 128, 128);
-const QColor BleuFonce(0, 0, 192);
 
 // Presses and releases go through the window, as the window system hands them over: the release
 // reaches the pressed button wherever the pointer is.
@@ -35,9 +31,11 @@ class JeuBoutonsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // The first about box of the run shows on the grey panel; every later one on dark blue.
+  // An about box before any other and before any end of game shows on the grey panel; it turns the
+  // panel dark blue once closed, so the next one shows on dark blue.
   void aProposDe() {
     Partie p;
+    RemetPanneauGris();
     INIT::Coordonnees = QStringLiteral("Jean Dupont\r\n\r\n12 rue des Lilas\r\n75000 Paris");
     INIT::Version = QStringLiteral("1.20");
     p.jeu->BoutonIdentite_Click();
@@ -50,9 +48,9 @@ class JeuBoutonsTest : public QObject {
       QCOMPARE(m.titre, QStringLiteral("A propos de ... "));
       QCOMPARE(m.texte, texte);
     }
-    QCOMPARE(p.messages.vus[0].panneau, Gris);
-    QCOMPARE(p.messages.vus[1].panneau, BleuFonce);
-    QCOMPARE(MSG().FormeMes->couleurFond(), BleuFonce);
+    QCOMPARE(p.messages.vus[0].panneau, PanneauGris);
+    QCOMPARE(p.messages.vus[1].panneau, PanneauBleuFonce);
+    QCOMPARE(MSG().FormeMes->couleurFond(), PanneauBleuFonce);
     QCOMPARE(p.plateforme.appels("Son("), QStringList({"Son(Ding.wav)", "Son(Ding.wav)"}));
     QCOMPARE(TexteAPropos().count(INIT::RetourLigne), 11);
   }

@@ -196,6 +196,7 @@ class JeuTest : public QObject {
     p.EnCours(int16_t(joueur), int16_t(machine), 40, vbYes);
     jeu.AffichePourcent("57");
     p.hasard.valeurs = {r};
+    RemetPanneauGris();  // the verdict's dark blue is set by the end of the game itself
     int faceAvantPause = -1;
     p.plateforme.surSleep = [&](int ms) {
       if (ms == 1800) faceAvantPause = FaceSmiley(jeu);
@@ -209,7 +210,7 @@ class JeuTest : public QObject {
     QCOMPARE(p.messages.vus.size(), size_t(1));
     QCOMPARE(p.messages.vus[0].titre, titre);
     QCOMPARE(p.messages.vus[0].texte, remarque);
-    QCOMPARE(p.messages.vus[0].panneau, QColor(0, 0, 192));
+    QCOMPARE(p.messages.vus[0].panneau, PanneauBleuFonce);
     // Sound, pause, then the message (its own "Ding"), then the question.
     QCOMPARE(p.plateforme.journal.mid(0, 4),
              QStringList({son, "Sleep(1800)", "Son(Ding.wav)",

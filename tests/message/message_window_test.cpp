@@ -18,7 +18,6 @@ using namespace tambri;
 namespace {
 
 const QColor Gris(128, 128, 128);
-const QColor BleuFonce(0, 0, 192);
 const QString RetourLigne = QStringLiteral("\r\n");
 
 // What the window looks like while a message is shown.
@@ -275,21 +274,21 @@ class MessageWindowTest : public QObject {
   }
 
   void lePanneauGardeLeBleuFonceUneFoisDonne() {
-    MSG().FormeMes->setCouleurFond(BleuFonce);
+    MSG().FormeMes->setCouleurFond(BleuFoncePanneau);
     const Releve r = Affiche(QStringLiteral("Bleu"), 96);
-    QCOMPARE(r.couleurPanneau, BleuFonce);
-    QCOMPARE(Affiche(QStringLiteral("Encore bleu"), 17).couleurPanneau, BleuFonce);
+    QCOMPARE(r.couleurPanneau, BleuFoncePanneau);
+    QCOMPARE(Affiche(QStringLiteral("Encore bleu"), 17).couleurPanneau, BleuFoncePanneau);
   }
 
   // The picture on screen: yellow window, panel, its shadow, logo on black.
   void lAspect() {
-    MSG().FormeMes->setCouleurFond(BleuFonce);
+    MSG().FormeMes->setCouleurFond(BleuFoncePanneau);
     const Releve r = Affiche(Lignes(5), 96, QStringLiteral("VOUS AVEZ GAGNE !"));
     const QImage& c = r.capture;
     QCOMPARE(c.size(), r.fenetre.size());
     QCOMPARE(c.pixelColor(c.width() - 1, 2), QColor(255, 255, 224));   // right of the panel
     QCOMPARE(c.pixelColor(0, 0), QColor(0, 255, 255));                 // the panel's outline
-    QCOMPARE(c.pixelColor(r.panneau.right() - 20, r.panneau.bottom() - 5), BleuFonce);
+    QCOMPARE(c.pixelColor(r.panneau.right() - 20, r.panneau.bottom() - 5), QColor(0, 0, 192));
     QCOMPARE(c.pixelColor(r.ombre.right() - 1, r.ombre.bottom() - 1), QColor(64, 64, 64));
     QCOMPARE(c.pixelColor(5 + 70, 5 + 30), QColor(Qt::black));          // the logo box beyond its picture
     int blancs = 0;  // the text, in white
