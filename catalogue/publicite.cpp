@@ -1,6 +1,8 @@
 #include "publicite.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QWindow>
 #include <QLabel>
 #include <QTimer>
 
@@ -170,6 +172,13 @@ void Publicite::closeEvent(QCloseEvent* evenement) { evenement->ignore(); }
 void AffichePublicite() {
   Publicite fenetre;
   fenetre.setWindowModality(Qt::ApplicationModal);
+  // The window manager is told that the catalogue belongs to the window it was opened from, so
+  // that minimising one minimises both and restoring the game window brings the catalogue back:
+  // a modal catalogue never hides alone behind a game window that takes no input.
+  if (QWidget* appelante = QApplication::activeWindow(); appelante && appelante->windowHandle()) {
+    fenetre.winId();  // its native window, which the hint belongs to
+    fenetre.windowHandle()->setTransientParent(appelante->windowHandle());
+  }
   fenetre.exec();
 }
 

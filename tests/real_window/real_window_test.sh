@@ -123,6 +123,24 @@ check yellow 6 80 197 4 250 "the yellow bar"
 check blue 6 90 170 4 300 "the blue bar"
 check colourful 262 4 287 205 1500 "the product's screenshot"
 
+# iconic <window>: true when the window manager has minimised it.
+iconic() { xprop -id "$1" WM_STATE | grep -q "window state: Iconic"; }
+# Where the window manager still offers minimise, the catalogue goes with the game window it
+# belongs to, and comes back with it: never a hidden modal catalogue behind a dead game window.
+xdotool windowminimize "$catalogue"
+for _ in $(seq 20); do iconic "$game_window" && break; sleep 0.1; done
+iconic "$catalogue" && iconic "$game_window" || fail "minimising the catalogue did not take the game window with it"
+wmctrl -ia "$game_window"
+for _ in $(seq 20); do iconic "$catalogue" || break; sleep 0.1; done
+iconic "$catalogue" && fail "restoring the game window did not bring the catalogue back"
+echo "ok: the catalogue is minimised and restored with the game window"
+# A close request from the window manager leaves both windows as they are.
+wmctrl -ic "$catalogue"
+sleep 0.5
+xdotool search --onlyvisible --name "CATALOGUE DES SHAREWARES" >/dev/null 2>&1 || fail "a close request closed the catalogue"
+kill -0 "$game" 2>/dev/null || fail "a close request on the catalogue ended the game"
+echo "ok: a close request leaves the catalogue open"
+
 xdotool mousemove $((ox + 490)) $((oy + 397)) click 1   # "Quitte"
 for _ in $(seq 30); do
   xdotool search --onlyvisible --name "CATALOGUE DES SHAREWARES" >/dev/null 2>&1 || break
