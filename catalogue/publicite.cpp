@@ -30,7 +30,7 @@ const publicite::Definition& Def(const QString& nom) { return publicite::Control
 // container's inner area starts.
 void Place(QWidget& controle, const publicite::Definition& d, QPoint origine = {}) {
   controle.setGeometry(RectTwips(d.gauche, d.haut, d.largeur, d.hauteur).translated(origine));
-  if (d.police) controle.setFont(PoliceVB(QString::fromLatin1(d.police), d.points, d.gras));
+  if (d.police) controle.setFont(PoliceDefinie(QString::fromLatin1(d.police), d.points, d.gras));
   QPalette couleurs = controle.palette();
   if (d.texte) {
     couleurs.setColor(QPalette::WindowText, QColor::fromRgb(*d.texte));
@@ -62,7 +62,7 @@ QLabel* LabelTransparent(QLabel* label, const publicite::Definition& d, QPoint o
 Publicite::Publicite() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(QString::fromLatin1(publicite::Caption));
   setFixedSize(TwipsVersPixels(publicite::LargeurTwips), TwipsVersPixels(publicite::HauteurTwips));
-  setFont(PoliceVB(QStringLiteral("MS Sans Serif"), 8.25, true));
+  setFont(PoliceDefinie(QStringLiteral("MS Sans Serif"), 8.25, true));
   // The texts keep the system's colours; only the grey background is the window's own.
   QPalette couleurs = palette();
   const QColor gris = QColor::fromRgb(publicite::Fond);

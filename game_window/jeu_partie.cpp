@@ -33,7 +33,7 @@ void Jeu::FinDePartie() {
   MSG1::AfficheMessage(remarque, 96, titre);
   const int reponse =
       plateforme().MsgBox(QStringLiteral("Voulez-vous faire une nouvelle partie ?"), 36, QStringLiteral("FIN DE PARTIE"));
-  if (reponse == vbYes)
+  if (reponse == ReponseOui)
     NouvellePartie(etat_, *this);
   else
     Form_Unload();

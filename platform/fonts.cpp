@@ -15,7 +15,7 @@ void ChargePolices() {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(nom)));
 }
 
-QFont PoliceVB(const QString& /*nom*/, double points, bool gras, bool italique, bool souligne) {
+QFont PoliceDefinie(const QString& /*nom*/, double points, bool gras, bool italique, bool souligne) {
   QFont police(FamilleSansSerif);
   // Window definitions give points at 96 dots per inch.
   police.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));

@@ -12,7 +12,7 @@ namespace tambri {
 void ChargePolices();
 
 // A font as a window definition names it: face name and size in points (at 96 dpi).
-QFont PoliceVB(const QString& nom, double points, bool gras = false, bool italique = false,
+QFont PoliceDefinie(const QString& nom, double points, bool gras = false, bool italique = false,
                bool souligne = false);
 
 }  // namespace tambri

@@ -14,13 +14,13 @@ class QWidget;
 namespace tambri {
 
 // Style numbers and answers of the standard message box.
-inline constexpr int vbOKOnly = 0;
-inline constexpr int vbYesNo = 4;
-inline constexpr int vbQuestion = 32;
-inline constexpr int vbExclamation = 48;
-inline constexpr int vbOK = 1;
-inline constexpr int vbYes = 6;
-inline constexpr int vbNo = 7;
+inline constexpr int StyleOk = 0;
+inline constexpr int StyleOuiNon = 4;
+inline constexpr int IconeQuestion = 32;
+inline constexpr int IconeExclamation = 48;
+inline constexpr int ReponseOk = 1;
+inline constexpr int ReponseOui = 6;
+inline constexpr int ReponseNon = 7;
 
 // Commands of the help viewer.
 inline constexpr int HELP_CONTEXT = 1;
@@ -36,7 +36,7 @@ class Plateforme {
   // Yields to the event loop: every pending event is handled before it returns.
   virtual void DoEvents() = 0;
   // The standard message box: style 36 asks Yes/No with the question icon, 48 shows the
-  // exclamation icon with OK alone. Returns vbOK, vbYes or vbNo; a Yes/No box is answered by
+  // exclamation icon with OK alone. Returns ReponseOk, ReponseOui or ReponseNon; a Yes/No box is answered by
   // its buttons only (Escape and the close request do nothing).
   virtual int MsgBox(const QString& texte, int style, const QString& titre) = 0;
   virtual void Beep() = 0;

@@ -71,25 +71,25 @@ int QtPlatform::MsgBox(const QString& texte, int style, const QString& titre) {
   boite.setWindowModality(Qt::ApplicationModal);
   switch (style & 0x70) {
     case 16: boite.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: boite.setIcon(QMessageBox::Question); break;
-    case vbExclamation: boite.setIcon(QMessageBox::Warning); break;
+    case IconeQuestion: boite.setIcon(QMessageBox::Question); break;
+    case IconeExclamation: boite.setIcon(QMessageBox::Warning); break;
     case 64: boite.setIcon(QMessageBox::Information); break;
     default: break;
   }
-  if ((style & 0x0F) == vbYesNo) {
+  if ((style & 0x0F) == StyleOuiNon) {
     QPushButton* oui = boite.addButton(QStringLiteral("Oui"), QMessageBox::YesRole);
     boite.addButton(QStringLiteral("Non"), QMessageBox::NoRole);
     boite.setDefaultButton(oui);
     SansAnnulation sansAnnulation;
     boite.installEventFilter(&sansAnnulation);
     boite.exec();
-    return boite.clickedButton() == oui ? vbYes : vbNo;
+    return boite.clickedButton() == oui ? ReponseOui : ReponseNon;
   }
   QPushButton* ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   boite.setDefaultButton(ok);
   boite.setEscapeButton(ok);
   boite.exec();
-  return vbOK;
+  return ReponseOk;
 }
 
 void QtPlatform::Beep() { QApplication::beep(); }

@@ -72,7 +72,7 @@ Msg::Msg() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MUSIC(new M
   setWindowIcon(QIcon(QStringLiteral(":/message/note_icon.png")));
   setAutoFillBackground(true);
   Couleur(this, QPalette::Window, JauneClair);
-  setFont(PoliceVB(QStringLiteral("MS Sans Serif"), 8.25, true));
+  setFont(PoliceDefinie(QStringLiteral("MS Sans Serif"), 8.25, true));
   setGeometry(PlaceFenetre.pixels());
   hauteurTwips_ = PlaceFenetre.hauteur;
 
@@ -96,7 +96,7 @@ Msg::Msg() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MUSIC(new M
   }
 
   TitreMessage = new QLabel(this);
-  TitreMessage->setFont(PoliceVB(QStringLiteral("MS Sans Serif"), 9.75, true, false, true));
+  TitreMessage->setFont(PoliceDefinie(QStringLiteral("MS Sans Serif"), 9.75, true, false, true));
   TitreMessage->setTextFormat(Qt::PlainText);
   TitreMessage->setWordWrap(true);
   TitreMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);

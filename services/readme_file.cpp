@@ -21,9 +21,9 @@ void Arrete(bool fichierManquant) {
   if (fichierManquant)
     plateforme().MsgBox(
         QStringLiteral("Ce fichier est manquant; veuillez procéder à une ré-installation du programme."),
-        vbExclamation, NomLisezmoi);
+        IconeExclamation, NomLisezmoi);
   else
-    plateforme().MsgBox(QStringLiteral("Problème sur le disque dur. Le programme est arrété."), vbExclamation,
+    plateforme().MsgBox(QStringLiteral("Problème sur le disque dur. Le programme est arrété."), IconeExclamation,
                         QStringLiteral("ERREUR"));
   plateforme().FinProcessus();
 }

@@ -203,7 +203,7 @@ class JeuBoutonsTest : public QObject {
     jeu.AfficheHumeur(4);
     jeu.MetSablier();
     const EtatJeu avant = jeu.etat();
-    p.plateforme.reponses = {vbNo};
+    p.plateforme.reponses = {ReponseNon};
     jeu.BoutonFin_Click();
     QCOMPARE(p.plateforme.journal, QStringList({"Son(Ding.wav)", "MsgBox(36|FIN|Voulez quitter TAMBRI ?)"}));
     QVERIFY(jeu.etat().Plateau.cases == avant.Plateau.cases);
@@ -215,7 +215,7 @@ class JeuBoutonsTest : public QObject {
     QCOMPARE(ImageCase(jeu, 3), 2);
     QVERIFY(jeu.isVisible());
 
-    p.plateforme.reponses = {vbYes};
+    p.plateforme.reponses = {ReponseOui};
     QVERIFY(p.Termine([&] { jeu.BoutonFin_Click(); }));
     QVERIFY(!jeu.isVisible());
   }
@@ -271,8 +271,8 @@ class JeuBoutonsTest : public QObject {
 
   void quitterPendantLaRecherche_data() {
     QTest::addColumn<int>("reponse");
-    QTest::addRow("No") << int(vbNo);
-    QTest::addRow("Yes") << int(vbYes);
+    QTest::addRow("No") << int(ReponseNon);
+    QTest::addRow("Yes") << int(ReponseOui);
   }
   void quitterPendantLaRecherche() {
     QFETCH(int, reponse);
@@ -291,11 +291,11 @@ class JeuBoutonsTest : public QObject {
     const bool termine = p.Termine([&] { jeu.croix_Click(151); });
     QVERIFY(sablierPendant);
     QCOMPARE(jeu.etat().Plateau(1), CaseVide);
-    QCOMPARE(termine, reponse == vbYes);
-    QCOMPARE(p.plateforme.appels("Son(Bing").size(), reponse == vbYes ? 0 : 1);
+    QCOMPARE(termine, reponse == ReponseOui);
+    QCOMPARE(p.plateforme.appels("Son(Bing").size(), reponse == ReponseOui ? 0 : 1);
     int marques = 0;
     for (int k = 1; k <= NbCases; ++k) marques += jeu.etat().Plateau(k) == CaseMachine;
-    QCOMPARE(marques, reponse == vbYes ? 1 : 2);
+    QCOMPARE(marques, reponse == ReponseOui ? 1 : 2);
   }
 };
 

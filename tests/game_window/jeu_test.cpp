@@ -193,7 +193,7 @@ class JeuTest : public QObject {
     Jeu& jeu = *p.jeu;
     p.Pose({10, 11}, CaseJoueur);
     jeu.TraceLigne(10, 11);
-    p.EnCours(int16_t(joueur), int16_t(machine), 40, vbYes);
+    p.EnCours(int16_t(joueur), int16_t(machine), 40, ReponseOui);
     jeu.AffichePourcent("57");
     p.hasard.valeurs = {r};
     RemetPanneauGris();  // the verdict's dark blue is set by the end of the game itself
@@ -232,7 +232,7 @@ class JeuTest : public QObject {
     Jeu& jeu = *p.jeu;
     p.Pose({19, 20, 21, 22}, CaseJoueur);
     p.Pose({300, 302}, CaseMachine);
-    p.EnCours(5, 2, 60, vbYes);
+    p.EnCours(5, 2, 60, ReponseOui);
     jeu.croix_Click(23);
 
     QCOMPARE(p.messages.vus.size(), size_t(1));
@@ -253,7 +253,7 @@ class JeuTest : public QObject {
     Jeu& jeu = *p.jeu;
     p.Pose({91, 92, 93, 94}, CaseMachine);
     p.Pose({200}, CaseJoueur);
-    p.EnCours(0, 5, 30, vbYes);
+    p.EnCours(0, 5, 30, ReponseOui);
     jeu.croix_Click(324);
 
     QCOMPARE(p.messages.vus.size(), size_t(1));
@@ -269,7 +269,7 @@ class JeuTest : public QObject {
     Partie p;
     Jeu& jeu = *p.jeu;
     p.Pose({19, 20, 21, 22}, CaseJoueur);
-    p.EnCours(5, 0, 50, vbNo);
+    p.EnCours(5, 0, 50, ReponseNon);
     p.hasard.valeurs = {0.3, 0.9};  // the remark, then the closing draw
     QVERIFY(p.Termine([&] { jeu.croix_Click(23); }));
     QVERIFY(!jeu.isVisible());

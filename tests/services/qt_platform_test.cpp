@@ -293,7 +293,7 @@ class BoiteMessage : public ::testing::Test {
 };
 
 TEST_F(BoiteMessage, OuiNonAvecLePointDInterrogation) {
-  EXPECT_EQ(ouvre(36, QStringLiteral("Non")), vbNo);
+  EXPECT_EQ(ouvre(36, QStringLiteral("Non")), ReponseNon);
   EXPECT_EQ(vu.titre, QStringLiteral("FIN"));
   EXPECT_EQ(vu.texte, QStringLiteral("Voulez quitter TAMBRI ?"));
   EXPECT_EQ(vu.icone, QMessageBox::Question);
@@ -301,7 +301,7 @@ TEST_F(BoiteMessage, OuiNonAvecLePointDInterrogation) {
   vu.boutons.sort();
   EXPECT_EQ(vu.boutons, QStringList({"Non", "Oui"}));
   vu = {};
-  EXPECT_EQ(ouvre(36, QStringLiteral("Oui")), vbYes);
+  EXPECT_EQ(ouvre(36, QStringLiteral("Oui")), ReponseOui);
 }
 
 // Only Oui or Non answers a Yes/No box: Escape and the window system's close leave it open.
@@ -317,7 +317,7 @@ TEST_F(BoiteMessage, NiEchapNiFermetureNeRepondentAOuiNon) {
     for (QAbstractButton* b : boite->buttons())
       if (b->text() == QStringLiteral("Oui")) b->click();
   });
-  EXPECT_EQ(p.MsgBox(QStringLiteral("Voulez-vous faire une nouvelle partie ?"), 36, QStringLiteral("FIN DE PARTIE")), vbYes);
+  EXPECT_EQ(p.MsgBox(QStringLiteral("Voulez-vous faire une nouvelle partie ?"), 36, QStringLiteral("FIN DE PARTIE")), ReponseOui);
   EXPECT_TRUE(ouverteApres);
 }
 
@@ -332,12 +332,12 @@ TEST_F(BoiteMessage, EchapFermeLaBoiteOK) {
     if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) boite->buttons().first()->click();
   });
   garde.start(2000);
-  EXPECT_EQ(p.MsgBox(QStringLiteral("Problème"), 48, QStringLiteral("ERREUR")), vbOK);
+  EXPECT_EQ(p.MsgBox(QStringLiteral("Problème"), 48, QStringLiteral("ERREUR")), ReponseOk);
   EXPECT_FALSE(parGarde);
 }
 
 TEST_F(BoiteMessage, OkSeulAvecLePointDExclamation) {
-  EXPECT_EQ(ouvre(48, QStringLiteral("OK")), vbOK);
+  EXPECT_EQ(ouvre(48, QStringLiteral("OK")), ReponseOk);
   EXPECT_EQ(vu.icone, QMessageBox::Warning);
   EXPECT_EQ(vu.boutons, QStringList({"OK"}));
 }
@@ -352,7 +352,7 @@ class PoliceTest : public ::testing::TestWithParam<CasPolice> {};
 TEST_P(PoliceTest, PointsA96PointsParPouceEnPixels) {
   ChargePolices();
   for (const char* nom : {"Arial", "MS Sans Serif"}) {
-    const QFont police = PoliceVB(QString::fromLatin1(nom), GetParam().points, true, false, true);
+    const QFont police = PoliceDefinie(QString::fromLatin1(nom), GetParam().points, true, false, true);
     EXPECT_EQ(police.pixelSize(), GetParam().pixels) << nom;
     EXPECT_EQ(QFontInfo(police).family(), QStringLiteral("Liberation Sans")) << nom;
     EXPECT_TRUE(police.bold());

@@ -25,7 +25,7 @@ void RecordingPlatform::DoEvents() {
 int RecordingPlatform::MsgBox(const QString& texte, int style, const QString& titre) {
   journal << QStringLiteral("MsgBox(%1|%2|%3)").arg(style).arg(titre, texte);
   if (surMsgBox) surMsgBox(texte, titre);
-  if (reponses.empty()) return vbOK;
+  if (reponses.empty()) return ReponseOk;
   const int r = reponses.front();
   reponses.pop_front();
   return r;

@@ -39,7 +39,7 @@ class RecordingPlatform : public Plateforme {
   // Calls whose text starts with the prefix.
   QStringList appels(const QString& prefixe) const;
 
-  // Answers for the next message boxes, first in first out; vbOK when the script is empty.
+  // Answers for the next message boxes, first in first out; ReponseOk when the script is empty.
   std::deque<int> reponses;
   // Run at each message box before it answers (e.g. to inspect the windows on screen).
   std::function<void(const QString& texte, const QString& titre)> surMsgBox;
