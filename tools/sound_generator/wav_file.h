@@ -1,5 +1,5 @@
 #pragma once
-// Writes a sound as a 16-bit PCM mono WAV file, the only format the game's sound player needs.
+// Writes a sound as a 16-bit PCM mono WAV file, the format of the game's own sounds.
 
 #include <string>
 #include <vector>
