@@ -27,6 +27,10 @@ class JoueurMachine {
 
   int16_t CaseTest = 0;
 
+  // The game it plays in and the operations it plays through, shared with the player's moves.
+  EtatJeu& etat() { return etat_; }
+  OperationsExterieures& operations() { return ops_; }
+
  private:
   EtatJeu& etat_;
   OperationsExterieures& ops_;

@@ -5,7 +5,9 @@
 
 namespace tambri {
 
-void CoupJoueur(EtatJeu& etat, OperationsExterieures& ops, JoueurMachine& machine, int16_t NumCase) {
+void CoupJoueur(JoueurMachine& machine, int16_t NumCase) {
+  EtatJeu& etat = machine.etat();
+  OperationsExterieures& ops = machine.operations();
   // Both refusals are silent; an occupied cell is refused whatever the pointer.
   if (etat.Plateau(NumCase) != CaseVide) return;
   if (ops.SablierActif()) return;

@@ -4,13 +4,12 @@
 // computer's reply, all within the one call.
 
 #include "computer_move.h"
-#include "game_state.h"
-#include "outward_operations.h"
 
 namespace tambri {
 
-// Plays cell NumCase (1..324) for the player. machine must play on the same state and
-// operations. When the move ends the game and a new one is chosen, the computer opens it.
-void CoupJoueur(EtatJeu& etat, OperationsExterieures& ops, JoueurMachine& machine, int16_t NumCase);
+// Plays cell NumCase (1..324) for the player, on the game and through the operations of the
+// computer player that replies. When the move ends the game and a new one is chosen, the
+// computer opens it.
+void CoupJoueur(JoueurMachine& machine, int16_t NumCase);
 
 }  // namespace tambri

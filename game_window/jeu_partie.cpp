@@ -13,7 +13,7 @@ namespace tambri {
 
 // A click on an empty cell, while the computer is not thinking, is the player's move; the
 // computer's reply follows within the same click.
-void Jeu::croix_Click(int16_t Index) { CoupJoueur(etat_, *this, joueur_, Index); }
+void Jeu::croix_Click(int16_t Index) { CoupJoueur(joueur_, Index); }
 
 // A click beside the cells opens the first help topic.
 void Jeu::ErreurFrappe_Click() { ContextIDs::AideContexte(0); }

@@ -22,7 +22,7 @@ class CoupJoueurTest : public ::testing::Test {
  protected:
   CoupJoueurTest() { motifs.InitMotifs(); }
 
-  void Joue(int16_t NumCase) { CoupJoueur(etat, ops, machine, NumCase); }
+  void Joue(int16_t NumCase) { CoupJoueur(machine, NumCase); }
 
   // The journal up to the first call that starts with the prefix, that call included.
   std::vector<std::string> JusquA(const std::string& prefixe) const {

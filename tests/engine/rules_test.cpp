@@ -133,7 +133,7 @@ TEST_F(CoupComplet, PlayersLastMarkEndsTheGameEvenWhenItScoresARun) {
     NouvellePartie(etat, ops);
   };
 
-  CoupJoueur(etat, ops, machine, NbCases);
+  CoupJoueur(machine, NbCases);
 
   EXPECT_EQ(ops.appels("FinDePartie").size(), 1u);
   EXPECT_EQ(coupsALaFin, 324);

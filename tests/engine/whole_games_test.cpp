@@ -122,7 +122,7 @@ TEST(PartiesCompletes, SeededPlayerAgainstTheComputer) {
       avant = etat.Plateau;
       partie = ops.nbParties;
     };
-    CoupJoueur(etat, ops, machine, k);
+    CoupJoueur(machine, k);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(repondu) << "the computer did not reply";
     ++coupsMachine;
