@@ -1,6 +1,5 @@
 #include "publicite.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QWindow>
 #include <QLabel>
@@ -169,15 +168,15 @@ void Publicite::RetourJeu_Click() {
 
 void Publicite::closeEvent(QCloseEvent* evenement) { evenement->ignore(); }
 
-void AffichePublicite() {
+void AffichePublicite(QWidget& appelante) {
   Publicite fenetre;
   fenetre.setWindowModality(Qt::ApplicationModal);
   // The window manager is told that the catalogue belongs to the window it was opened from, so
   // that minimising one minimises both and restoring the game window brings the catalogue back:
   // a modal catalogue never hides alone behind a game window that takes no input.
-  if (QWidget* appelante = QApplication::activeWindow(); appelante && appelante->windowHandle()) {
+  if (QWindow* proprietaire = appelante.window()->windowHandle()) {
     fenetre.winId();  // its native window, which the hint belongs to
-    fenetre.windowHandle()->setTransientParent(appelante->windowHandle());
+    fenetre.windowHandle()->setTransientParent(proprietaire);
   }
   fenetre.exec();
 }

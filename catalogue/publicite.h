@@ -22,8 +22,9 @@ class LabelCliquable;
 class Panneau3D;
 
 // Loads a fresh catalogue window, shows it modally (application-modal, no owner) and returns when
-// its "Quitte" button has unloaded it.
-void AffichePublicite();
+// its "Quitte" button has unloaded it. appelante: the window it is opened from, which the window
+// manager is told the catalogue belongs to.
+void AffichePublicite(QWidget& appelante);
 
 class Publicite : public QDialog {
   Q_OBJECT

@@ -64,7 +64,7 @@ void Jeu::AfficheAide(const QString& TexteAide, const QWidget& Controle) {
 
 void Jeu::VOLUPUB_Click() {
   JoueSon("volu");
-  AffichePublicite();
+  AffichePublicite(*this);
 }
 
 void Jeu::BoutonAide_Click() {

@@ -2,6 +2,7 @@
 // only way out.
 #include <QPointer>
 #include <QScopeGuard>
+#include <QWindow>
 #include <QPushButton>
 #include <memory>
 
@@ -217,6 +218,12 @@ class PubliciteTest : public QObject, FenetreDeTest<> {
 
   void invitationAChaqueOuverture() {
     fenetre_.reset();
+    // Opened from one window while another is the active one: the catalogue belongs to the first.
+    QWidget appelante, autre;
+    appelante.show();
+    autre.show();
+    autre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&autre));
     QPointer<Publicite> premiere;
     bool vue = false;
     QTimer::singleShot(0, this, [&] {
@@ -229,7 +236,7 @@ class PubliciteTest : public QObject, FenetreDeTest<> {
       QTest::mouseClick(premiere->RetourJeu, Qt::LeftButton);
       vue = true;
     });
-    AffichePublicite();
+    AffichePublicite(appelante);
     QVERIFY(vue);
     QVERIFY(premiere.isNull());  // unloaded
 
@@ -240,13 +247,14 @@ class PubliciteTest : public QObject, FenetreDeTest<> {
       QVERIFY(seconde);
       QCOMPARE(seconde->windowModality(), Qt::ApplicationModal);
       QVERIFY(!seconde->parentWidget());
+      QCOMPARE(seconde->windowHandle()->transientParent(), appelante.windowHandle());
       VerifieInvitation(*seconde);
       for (int k = 1; k <= 5; ++k)
         QCOMPARE(seconde->FicheSoft[k], Catalogue().at(static_cast<size_t>(k - 1)).fiche);
       QTest::mouseClick(seconde->RetourJeu, Qt::LeftButton);
       vue = true;
     });
-    AffichePublicite();
+    AffichePublicite(appelante);
     QVERIFY(vue);
   }
 

@@ -1,6 +1,7 @@
 // The five picture buttons: their right-button tips, the catalogue, help, about box, web page and
 // quit question.
 #include <QApplication>
+#include <QWindow>
 #include <QtTest>
 
 #include "fixture_jeu.h"
@@ -156,22 +157,27 @@ class JeuBoutonsTest : public QObject {
     QCOMPARE(p.plateforme.journal, QStringList({"Son(Key4.wav)", "ShellExecute(http://www.example.com/)"}));
   }
 
-  // The catalogue opens modally and the handler returns once it is closed.
+  // The catalogue opens modally, belonging to the game window, and the handler returns once it is
+  // closed.
   void catalogue() {
     Partie p;
     bool vu = false;
+    QWindow* proprietaire = nullptr;
     QTimer minuterie;
     minuterie.setInterval(20);
     QObject::connect(&minuterie, &QTimer::timeout, [&] {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* pub = qobject_cast<Publicite*>(w); pub && pub->isVisible()) {
           vu = true;
+          proprietaire = pub->windowHandle()->transientParent();
           pub->RetourJeu_Click();
         }
     });
     minuterie.start();
     p.jeu->VOLUPUB_Click();
     QVERIFY(vu);
+    QVERIFY(proprietaire);
+    QCOMPARE(proprietaire, p.jeu->windowHandle());
     QCOMPARE(p.plateforme.journal.value(0), QStringLiteral("Son(volu.wav)"));
   }
 
