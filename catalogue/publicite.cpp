@@ -13,6 +13,7 @@
 #include "picture_box.h"
 #include "platform.h"
 #include "publicite_layout.h"
+#include "readable_text.h"
 #include "redirect_address.h"
 #include "threed_controls.h"
 #include "twips.h"
@@ -62,11 +63,12 @@ Publicite::Publicite() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
   setWindowTitle(QString::fromLatin1(publicite::Caption));
   setFixedSize(TwipsVersPixels(publicite::LargeurTwips), TwipsVersPixels(publicite::HauteurTwips));
   setFont(PoliceDefinie(QStringLiteral("MS Sans Serif"), 8.25, true));
-  // The texts keep the system's colours; only the grey background is the window's own.
+  // The grey background is the window's own; the texts on it keep the system's colours where
+  // they read on the grey.
   QPalette couleurs = palette();
   const QColor gris = QColor::fromRgb(publicite::Fond);
-  couleurs.setColor(QPalette::Window, gris);
-  couleurs.setColor(QPalette::Button, gris);
+  FixeFond(couleurs, QPalette::Window, gris, QPalette::WindowText);
+  FixeFond(couleurs, QPalette::Button, gris, QPalette::ButtonText);
   // A disabled button ("Quitte" during the animation) greys its caption.
   couleurs.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
   setPalette(couleurs);

@@ -30,7 +30,7 @@ constexpr std::array<Definition, 12> TableControles{{
 }};
 
 // Two columns, four rows; neighbouring fields overlap by 15 twips so their borders coincide. Their
-// text takes the window's, which is the system's window-text colour.
+// text takes the window's: the system's window-text colour where it reads on the grey.
 constexpr std::array<Definition, 8> TableChamps{{
     {"Champ(0)", 90, 330, 1425, 255, " version:", "Arial", 8.25, true, {}, Gris},
     {"Champ(1)", 1500, 330, 2085, 255, " type:", "Arial", 8.25, false, {}, Gris},

@@ -19,7 +19,9 @@ inline constexpr int EpaisseurLignes = 2;        // pixels
 inline constexpr int DecalageLigne = 100;        // from a cell's top-left corner to the line's end
 
 inline constexpr QRgb Transparent = 0xFFFFFFFF;  // no back colour: the window shows through
-inline constexpr QRgb TexteSysteme = 0xFFFFFFFE;  // the system's window-text colour, whatever it is
+// The system's window-text colour where it reads on the control's own background (which such a
+// control must have), black or white otherwise.
+inline constexpr QRgb TexteSysteme = 0xFFFFFFFE;
 
 enum class Genre {
   BoutonImage,  // command button showing a picture, no caption

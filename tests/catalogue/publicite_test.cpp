@@ -5,6 +5,8 @@
 #include <QWindow>
 #include <QPushButton>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "catalogue_content.h"
 #include "clickable_label.h"
@@ -12,6 +14,7 @@
 #include "graphical_button.h"
 #include "init.h"
 #include "redirect_address.h"
+#include "text_contrast.h"
 #include "threed_controls.h"
 
 using namespace tambri;
@@ -92,6 +95,42 @@ class PubliciteTest : public QObject, FenetreDeTest<> {
       QCOMPARE(champ->palette().color(QPalette::Window), QColor(Gris));
     }
     QCOMPARE(fenetre.Descript->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+  }
+
+  // Every text of the window reads on what it is drawn on, whatever the desktop's colour scheme;
+  // under a light scheme the texts keep the system's colours, as they always had.
+  void textesLisibles_data() { LignesSchemas(); }
+  void textesLisibles() {
+    QFETCH(bool, sombre);
+    const SchemaDeCouleurs schema(sombre);
+    Publicite fenetre;
+    fenetre.AnimeTitre->stop();
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+
+    // Each control with the role its text takes from the system; NoRole: a colour of its own.
+    std::vector<std::tuple<QString, QWidget*, QPalette::ColorRole>> textes{
+        {"BoutonInternet", fenetre.BoutonInternet, QPalette::ButtonText},
+        {"RetourJeu", fenetre.RetourJeu, QPalette::ButtonText},
+        {"CadreTitre", fenetre.CadreTitre, QPalette::WindowText},
+        {"Panel3D1", fenetre.Panel3D1, QPalette::WindowText},
+        {"Descript", fenetre.Descript, QPalette::NoRole},
+        {"Appuyer", fenetre.Appuyer, QPalette::NoRole},
+    };
+    for (int k = 1; k <= 5; ++k)
+      textes.emplace_back(QStringLiteral("ButtonSoft(%1)").arg(k), fenetre.ButtonSoft[k], QPalette::ButtonText);
+    for (int i = 0; i < 8; ++i)
+      textes.emplace_back(QStringLiteral("Champ(%1)").arg(i), fenetre.Champ[i], QPalette::WindowText);
+
+    QStringList illisibles, changes;
+    for (const auto& [nom, controle, role] : textes) {
+      const double contraste = ContrasteDuTexte(*controle);
+      if (contraste < 4.5) illisibles << QStringLiteral("%1: %2").arg(nom).arg(contraste, 0, 'f', 2);
+      if (!sombre && role != QPalette::NoRole && controle->palette().color(role) != schema.Clair().color(role))
+        changes << nom;
+    }
+    QCOMPARE(illisibles.join(QStringLiteral(", ")), QString());
+    QCOMPARE(changes.join(QStringLiteral(", ")), QString());
   }
 
   void boutonsVoisinsLePlusHautIndexDessus() {

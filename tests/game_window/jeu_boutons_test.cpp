@@ -6,6 +6,7 @@
 
 #include "fixture_jeu.h"
 #include "publicite.h"
+#include "text_contrast.h"
 #include "texte_apropos.h"
 #include "twips.h"
 
@@ -120,6 +121,21 @@ class JeuBoutonsTest : public QObject {
     QApplication::setPalette(avant);
     QCOMPARE(vu, QColor(90, 0, 120));
     QCOMPARE(p.jeu->MsgAide->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
+  }
+
+  // The tip reads on its light cyan under any colour scheme; under a light one its text keeps the
+  // system's colour.
+  void conseilLisible_data() { LignesSchemas(); }
+  void conseilLisible() {
+    QFETCH(bool, sombre);
+    const SchemaDeCouleurs schema(sombre);
+    Partie p;
+    Presse(p.jeu->VOLUPUB, Qt::RightButton);
+    const double contraste = ContrasteDuTexte(*p.jeu->MsgAide);
+    Relache(p.jeu->VOLUPUB, Qt::RightButton, QPoint(5, 5));
+    QVERIFY2(contraste >= 4.5, qPrintable(QString::number(contraste, 'f', 2)));
+    if (!sombre)
+      QCOMPARE(p.jeu->MsgAide->palette().color(QPalette::WindowText), schema.Clair().color(QPalette::WindowText));
   }
 
   void pasDeConseilSurBoutonWeb() {
