@@ -2,11 +2,11 @@
 
 #include <sndfile.h>
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include "regular_file.h"
 
 namespace tambri {
 
@@ -32,10 +32,12 @@ bool ConteneurWav(int format) {
 }  // namespace
 
 std::optional<SonPcm> LitSon(const QString& chemin) {
-  // Only a regular file is opened: a named pipe would block the sound thread for ever.
-  if (!QFileInfo(chemin).isFile()) return std::nullopt;
+  // Only a regular file is read: a named pipe would block the sound thread for ever.
+  const FichierRegulier ouvert = OuvreFichierRegulier(chemin);
+  if (ouvert.ouverture != Ouverture::Ouvert) return std::nullopt;
   SF_INFO info{};
-  const std::unique_ptr<SNDFILE, FermeSon> fichier(sf_open(QFile::encodeName(chemin).constData(), SFM_READ, &info));
+  // libsndfile owns the descriptor from here, and closes it even when it cannot read the file.
+  const std::unique_ptr<SNDFILE, FermeSon> fichier(sf_open_fd(ouvert.descripteur, SFM_READ, &info, SF_TRUE));
   if (!fichier || !ConteneurWav(info.format)) return std::nullopt;
   if (info.channels < 1 || info.channels > 2 || info.samplerate < 1000 || info.samplerate > 192000) return std::nullopt;
   if (info.frames <= 0 || info.frames > OctetsSonMax / (2 * info.channels)) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <sys/stat.h>
 
@@ -152,10 +153,17 @@ TEST(LectureSon, RefuseCeQuiNeSeJouePas) {
   // A named pipe with no writer would block the reading for ever.
   ASSERT_EQ(mkfifo(QFile::encodeName(chemin("tube.wav")).constData(), 0600), 0);
 
+  // Each file is opened once and closed again, whether it plays or not.
+  const auto descripteurs = [] {
+    const std::filesystem::directory_iterator ouverts("/proc/self/fd");
+    return std::distance(std::filesystem::begin(ouverts), std::filesystem::end(ouverts));
+  };
+  const auto avant = descripteurs();
   ASSERT_TRUE(LitSon(chemin("bon.wav")).has_value());
   for (const char* nom : {"absent.wav", "vide.wav", "texte.wav", "entete_coupe.wav", "sans_donnees.wav",
                           "trois_canaux.wav", "aiff.wav", "dossier.wav", "tube.wav"})
     EXPECT_FALSE(LitSon(chemin(nom)).has_value()) << nom;
+  EXPECT_EQ(descripteurs(), avant);
 }
 
 // A file cut short, even in the middle of a frame, plays the whole frames it holds.
