@@ -47,7 +47,10 @@ constexpr int DelaiEcritureAide = 200;
 
 }  // namespace
 
-QtPlatform::QtPlatform(QString programmeAide) : programmeAide_(std::move(programmeAide)) {}
+// The sound output connects to the sound server on its own thread while the program starts, so
+// that the first sound plays as quickly as any other and the window never waits for the server.
+QtPlatform::QtPlatform(QString programmeAide)
+    : programmeAide_(std::move(programmeAide)), son_(std::make_unique<SortieSon>()) {}
 
 QtPlatform::~QtPlatform() {
   // The viewer quits by itself once its standard input closes; give it that chance.
@@ -151,7 +154,6 @@ void QtPlatform::WinHelp(qint32, const QString& fichierAide, int commande, qint3
 }
 
 void QtPlatform::JoueFichierSon(const QString& chemin) {
-  if (!son_) son_ = std::make_unique<SortieSon>();
   son_->joue(chemin);
 }
 

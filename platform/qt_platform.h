@@ -43,7 +43,7 @@ class QtPlatform : public Plateforme {
 
   QString programmeAide_;
   QProcess* aide_ = nullptr;  // the running help viewer, if any
-  std::unique_ptr<SortieSon> son_;  // started by the first sound
+  std::unique_ptr<SortieSon> son_;
 };
 
 }  // namespace tambri

@@ -15,8 +15,9 @@ struct FermeFlux {
 };
 using Flux = std::unique_ptr<pa_simple, FermeFlux>;
 
-// A playback stream with a short buffer: playback starts at once, even for a sound shorter
-// than the server's default buffer, and a new sound never waits long behind the old one.
+// A playback stream with a short buffer that starts playing with the first frame written: a
+// sound is heard at once, even one shorter than the buffer, and a new sound never waits long
+// behind the old one.
 Flux OuvreFlux(int frequence, int canaux) {
   pa_sample_spec spec{};
   spec.format = PA_SAMPLE_S16NE;
@@ -25,7 +26,7 @@ Flux OuvreFlux(int frequence, int canaux) {
   pa_buffer_attr tampon{};
   tampon.maxlength = static_cast<uint32_t>(-1);
   tampon.tlength = static_cast<uint32_t>(std::max(1, frequence / 20) * canaux * 2);  // 50 ms
-  tampon.prebuf = static_cast<uint32_t>(-1);
+  tampon.prebuf = static_cast<uint32_t>(canaux * 2);
   tampon.minreq = static_cast<uint32_t>(-1);
   tampon.fragsize = static_cast<uint32_t>(-1);
   int erreur = 0;
@@ -89,7 +90,9 @@ void SortieSon::boucle() {
       canaux = son->canaux;
       if (!flux) continue;  // no sound server: silence
     }
-    // Written in slices of 20 ms so that a new sound can cut this one short.
+    // Written in slices of 20 ms so that a new sound can cut this one short. What has already gone
+    // to the server still plays: dropping it would silence a sound that the next one follows
+    // within the server's latency, as the computer's reply follows the player's move.
     int erreur = 0;
     bool coupe = false;
     for (const std::span<const qint16> tranche : Tranches(*son)) {
@@ -102,11 +105,7 @@ void SortieSon::boucle() {
         break;
       }
     }
-    if (!flux) continue;
-    if (coupe)
-      pa_simple_flush(flux.get(), &erreur);
-    else
-      pa_simple_drain(flux.get(), &erreur);
+    if (flux && !coupe) pa_simple_drain(flux.get(), &erreur);
   }
 }
 

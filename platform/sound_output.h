@@ -1,7 +1,9 @@
 #pragma once
 // Plays the program's sounds on a thread of their own, so that a sound goes on while the
-// user-interface thread sleeps through a blink or a pause. A new sound replaces the one playing.
-// Without a sound server nothing is heard and nothing is reported.
+// user-interface thread sleeps through a blink or a pause. A new sound cuts the one playing short,
+// once what the server already holds of it (its 50 ms buffer at most) has played. The connection
+// to the sound server opens as the object is made. Without a sound server nothing is heard and
+// nothing is reported.
 
 #include <QString>
 #include <condition_variable>

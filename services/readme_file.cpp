@@ -1,13 +1,9 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QFile>
-#include <cerrno>
 
 #include "init.h"
 #include "platform.h"
 #include "readme_decoding.h"
+#include "regular_file.h"
 
 namespace tambri::INIT {
 
@@ -28,30 +24,16 @@ void Arrete(bool fichierManquant) {
   plateforme().FinProcessus();
 }
 
-enum class Ouverture { Ouvert, Manquant, Illisible };
-
-// Opens the readme without ever waiting: a named pipe, a socket, a device or a folder is refused
-// before anything reads from it. A link is followed; a link to nothing is a missing file.
-Ouverture OuvreLisezmoi(QFile& fichier) {
-  const int descripteur = ::open(NomLisezmoi.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (descripteur < 0) return errno == ENOENT ? Ouverture::Manquant : Ouverture::Illisible;
-  struct stat etat {};
-  if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode) ||
-      !fichier.open(descripteur, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(descripteur);
-    return Ouverture::Illisible;
-  }
-  return Ouverture::Ouvert;
-}
-
 }  // namespace
 
 void LitLisezmoi() {
   RetourLigne = QStringLiteral("\r\n");
 
-  // The name carries no folder: the readme is looked up in the current folder.
+  // The name carries no folder: the readme is looked up in the current folder. A named pipe, a
+  // socket, a device or a folder is refused before anything reads from it; a link is followed, and
+  // a link to nothing is a missing file.
   QFile fichier;
-  const Ouverture ouverture = OuvreLisezmoi(fichier);
+  const Ouverture ouverture = OuvreFichierRegulier(NomLisezmoi, fichier);
   if (ouverture != Ouverture::Ouvert) return Arrete(ouverture == Ouverture::Manquant);
   // More than the first ten lines may hold is never read.
   const QByteArray octets = fichier.read(static_cast<qint64>(TailleMaxDixLignes) + 1);

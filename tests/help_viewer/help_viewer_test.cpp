@@ -125,12 +125,15 @@ class HelpViewerTest : public QObject {
     QVERIFY(fenetre.isVisible());
   }
 
-  // What is not a plain file is not read: a named pipe with no writer would hang the viewer.
+  // What is not a plain file is not read: a named pipe with no writer would hang the viewer, and
+  // a device may never end.
   void ceQuiNEstPasUnFichierNEstPasLu() {
     QTemporaryDir dossier;
     const QString tube = dossier.filePath(QStringLiteral("TAMBRI.HLP"));
     QCOMPARE(mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
-    for (const QString& chemin : {tube, dossier.path()}) {
+    const QString peripherique = dossier.filePath(QStringLiteral("zero.hlp"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), peripherique));
+    for (const QString& chemin : {tube, dossier.path(), peripherique}) {
       FenetreAide fenetre;
       fenetre.Charge(chemin);
       QCOMPARE(fenetre.toPlainText(), QStringLiteral("Fichier d'aide introuvable : ") + chemin);

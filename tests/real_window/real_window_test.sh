@@ -23,37 +23,12 @@ fail() {
   exit 1
 }
 
-# The X server picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done
-read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
+source "$(dirname "$0")/desktop.sh"
+start_desktop
+# No sound server: nothing is heard, and none is started for the game.
+export PULSE_SERVER="unix:$work/no-sound-server"
+start_game "$run_dir"
 
-(cd "$run_dir" && exec ./tambri) >"$work/game.log" 2>&1 &
-game=$!
-pids+=($game)
-
-# Waits for a window whose title contains $1; prints its id.
-wait_window() {
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || fail "no window named '$1'"
-  echo "$id"
-}
-# Absolute position of a window's client area: "x y".
-client_origin() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
-}
-shoot() { import -window root "$work/last.png"; }
 # The frame of window $1, title bar included, is centred on the screen within one pixel.
 check_centred() {
   local x y w h l r t b dx2 dy2

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <sys/stat.h>
 
 #include "sound_files.h"
@@ -83,26 +85,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Format{"Wavex24_96000Mono", SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 96000, 1, 0}),
     [](const testing::TestParamInfo<Format>& info) { return std::string(info.param.nom); });
 
-// Float samples beyond full scale, which editors may save, are clipped rather than wrapped round.
-TEST(LectureSon, FlottantHorsEchelleEcrete) {
+// Float samples that are not within full scale, which a damaged or careless file may hold, read
+// as the nearest full scale, and a sample that is not a number as silence: never a loud click of
+// the other sign.
+TEST(LectureSon, FlottantHorsEchelle) {
+  struct Cas {
+    const char* quoi;
+    float ecrit;
+    qint16 lu;
+  };
+  const float infini = std::numeric_limits<float>::infinity();
+  const Cas cas[] = {
+      {"NaN", std::numeric_limits<float>::quiet_NaN(), 0},
+      {"-NaN", -std::numeric_limits<float>::quiet_NaN(), 0},
+      {"+inf", infini, 32767},
+      {"-inf", -infini, -32768},
+      {"+huge", std::numeric_limits<float>::max(), 32767},
+      {"-huge", std::numeric_limits<float>::lowest(), -32768},
+      {"1.5", 1.5f, 32767},
+      {"-1.5", -1.5f, -32768},
+      {"full scale", 1.0f, 32767},
+      {"-full scale", -1.0f, -32768},
+      {"half", 0.5f, 16384},
+      {"-quarter", -0.25f, -8192},
+      {"zero", 0.0f, 0},
+  };
+  std::vector<float> ecrits;
+  for (const Cas& c : cas) ecrits.push_back(c.ecrit);
+
   QTemporaryDir dossier;
-  const QString chemin = dossier.filePath(QStringLiteral("fort.wav"));
+  const QString chemin = dossier.filePath(QStringLiteral("hors_echelle.wav"));
   SF_INFO info{};
   info.samplerate = 22050;
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
   SNDFILE* fichier = sf_open(QFile::encodeName(chemin).constData(), SFM_WRITE, &info);
   ASSERT_NE(fichier, nullptr);
-  const float fort[] = {1.5f, -1.5f, 0.5f};
-  ASSERT_EQ(sf_writef_float(fichier, fort, 3), 3);
+  ASSERT_EQ(sf_writef_float(fichier, ecrits.data(), sf_count_t(ecrits.size())), sf_count_t(ecrits.size()));
   sf_close(fichier);
 
   const std::optional<SonPcm> son = LitSon(chemin);
   ASSERT_TRUE(son.has_value());
-  ASSERT_EQ(son->echantillons.size(), 3u);
-  EXPECT_EQ(son->echantillons[0], 32767);
-  EXPECT_EQ(son->echantillons[1], -32768);
-  EXPECT_EQ(son->echantillons[2], 16384);
+  ASSERT_EQ(son->echantillons.size(), std::size(cas));
+  for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(son->echantillons[i], cas[i].lu) << cas[i].quoi;
 }
 
 // What cannot be played gives nothing, to stay silent.
@@ -128,10 +153,17 @@ TEST(LectureSon, RefuseCeQuiNeSeJouePas) {
   // A named pipe with no writer would block the reading for ever.
   ASSERT_EQ(mkfifo(QFile::encodeName(chemin("tube.wav")).constData(), 0600), 0);
 
+  // Each file is opened once and closed again, whether it plays or not.
+  const auto descripteurs = [] {
+    const std::filesystem::directory_iterator ouverts("/proc/self/fd");
+    return std::distance(std::filesystem::begin(ouverts), std::filesystem::end(ouverts));
+  };
+  const auto avant = descripteurs();
   ASSERT_TRUE(LitSon(chemin("bon.wav")).has_value());
   for (const char* nom : {"absent.wav", "vide.wav", "texte.wav", "entete_coupe.wav", "sans_donnees.wav",
                           "trois_canaux.wav", "aiff.wav", "dossier.wav", "tube.wav"})
     EXPECT_FALSE(LitSon(chemin(nom)).has_value()) << nom;
+  EXPECT_EQ(descripteurs(), avant);
 }
 
 // A file cut short, even in the middle of a frame, plays the whole frames it holds.

@@ -14,9 +14,10 @@
 #include <QProcess>
 #include <QTextStream>
 #include <QThread>
-#include <cmath>
+#include <cstdlib>
 #include <optional>
 
+#include "recording.h"
 #include "sound_files.h"
 #include "sound_output.h"
 #include "wav_file.h"
@@ -25,33 +26,17 @@ namespace {
 
 using tambri::SonPcm;
 
-constexpr int FrequenceEnregistrement = 44100;  // mono, 16-bit
+using tambri::test::FrequenceEnregistrement;
+using tambri::test::MsEntendues;
+
 constexpr int BlocMs = 10;
-constexpr double SeuilRms = 1000.0;  // about -30 dB of full scale
 constexpr int DureeTonMs = 300;
 
 QTextStream sortie(stdout);
 
-// Milliseconds of sound above the threshold in mono samples at `frequence`, in 10 ms blocks.
-int MsEntendues(const qint16* echantillons, qsizetype n, int frequence) {
-  const qsizetype bloc = frequence * BlocMs / 1000;
-  int blocs = 0;
-  for (qsizetype i = 0; i + bloc <= n; i += bloc) {
-    double somme = 0;
-    for (qsizetype j = i; j < i + bloc; ++j) somme += double(echantillons[j]) * echantillons[j];
-    if (std::sqrt(somme / double(bloc)) > SeuilRms) ++blocs;
-  }
-  return blocs * BlocMs;
-}
-
 // What a decoded file holds above the threshold, its channels mixed as the server mixes them.
 int MsDansLeFichier(const SonPcm& son) {
-  std::vector<qint16> mono;
-  for (size_t i = 0; i < son.echantillons.size(); i += static_cast<size_t>(son.canaux)) {
-    int somme = 0;
-    for (int c = 0; c < son.canaux; ++c) somme += son.echantillons[i + static_cast<size_t>(c)];
-    mono.push_back(static_cast<qint16>(somme / son.canaux));
-  }
+  const std::vector<qint16> mono = tambri::test::EnMono(son);
   return MsEntendues(mono.data(), static_cast<qsizetype>(mono.size()), son.frequence);
 }
 
@@ -87,7 +72,7 @@ std::optional<int> Ecoute(tambri::SortieSon& sortieSon, const QString& chemin, c
     const auto* e = reinterpret_cast<const qint16*>(brut.constData());
     const qsizetype n = brut.size() / 2;
     for (qsizetype i = std::max(debut, dernierSon); i + bloc <= n; i += bloc)
-      if (MsEntendues(e + i, bloc, FrequenceEnregistrement) > 0) dernierSon = i + bloc;
+      if (tambri::test::Fort(e + i, bloc)) dernierSon = i + bloc;
     if (dernierSon >= 0 && n - dernierSon > FrequenceEnregistrement * 3 / 10) break;
   }
   enregistreur.terminate();

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Starts a PulseAudio server of its own with a null sink, then lets real_sound_check play sounds
 # of several formats through the program's sound output and check, on parecord's recording of the
-# sink, what was heard. Everything lives in a fresh temporary folder and goes at exit.
+# sink, what was heard. Then starts the real game afresh under Xvfb, plays its first two moves with
+# the mouse while parecord records the sink, and lets fresh_start_check tell how long "Key4" was
+# heard on each. Everything lives in a fresh temporary folder and goes at exit.
 set -euo pipefail
 
 check=$1
 run_dir=$2
+fresh_start_check=$3
 work=$(mktemp -d)
 server=""
+pids=()
 cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   if [ -n "$server" ]; then
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
@@ -16,9 +21,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# To standard error, so that a failure inside $(...) is seen too.
 fail() {
-  echo "FAIL: $*"
-  [ -s "$work/pulseaudio.log" ] && sed 's/^/pulseaudio: /' "$work/pulseaudio.log"
+  echo "FAIL: $*" >&2
+  [ -s "$work/pulseaudio.log" ] && sed 's/^/pulseaudio: /' "$work/pulseaudio.log" >&2
+  [ -s "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
   exit 1
 }
 
@@ -47,4 +54,29 @@ for _ in $(seq 100); do
 done
 pactl info >/dev/null 2>&1 || fail "the sound server did not answer within 10 s"
 
-timeout 240 "$check" "$work/sons" tambri_test.monitor "$run_dir" </dev/null || fail "sounds were not heard as expected (see above)"
+timeout 180 "$check" "$work/sons" tambri_test.monitor "$run_dir" </dev/null || fail "sounds were not heard as expected (see above)"
+
+# The first moves of a fresh start: the recording runs before the game starts.
+source "$(dirname "$0")/../real_window/desktop.sh"
+start_desktop
+parecord --raw --format=s16le --rate=44100 --channels=1 --latency-msec=10 --device=tambri_test.monitor \
+  >"$work/partie.raw" 2>"$work/parecord.log" &
+recorder=$!
+pids+=($recorder)
+for _ in $(seq 50); do [ -s "$work/partie.raw" ] && break; sleep 0.1; done
+[ -s "$work/partie.raw" ] || fail "parecord recorded nothing: $(cat "$work/parecord.log")"
+start_game "$run_dir"
+window=$(wait_window "TAMBRI freeware")
+# The window manager places the window once it shows; a player's first click comes later still.
+sleep 0.5
+read -r ox oy < <(client_origin "$window")
+# Cells 20 and 21 (row 1, columns 1 and 2) lie at (2250, 1845) and (2475, 1845) twips, that is
+# (150, 123) and (165, 123) pixels: away from the computer's opening in the central square. The
+# blink, the computer's reply and its eight blinks take about 3 seconds.
+for x in 157 172; do
+  xdotool mousemove $((ox + x)) $((oy + 129)) click 1
+  sleep 4
+done
+kill "$game" "$recorder" 2>/dev/null || true
+wait "$recorder" 2>/dev/null || true
+"$fresh_start_check" "$work/partie.raw" "$run_dir" 2 || fail "Key4 was not heard as expected on the first moves (see above)"

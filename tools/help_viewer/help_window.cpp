@@ -1,10 +1,10 @@
 #include "help_window.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QScrollBar>
 
 #include "help_sections.h"
+#include "regular_file.h"
 
 namespace tambri::aide {
 
@@ -20,9 +20,9 @@ FenetreAide::FenetreAide(QWidget* parent) : QTextBrowser(parent) {
 
 void FenetreAide::Charge(const QString& fichier) {
   html_.clear();
-  QFile f(fichier);
-  // Only a plain file is read: a named pipe would block the viewer for ever.
-  if (!QFileInfo(fichier).isFile() || !f.open(QIODevice::ReadOnly)) {
+  QFile f;
+  // Only a regular file is read: a named pipe would block the viewer for ever.
+  if (OuvreFichierRegulier(fichier, f) != Ouverture::Ouvert) {
     setPlainText(QStringLiteral("Fichier d'aide introuvable : ") + fichier);
     return;
   }
