@@ -7,14 +7,7 @@ set -euo pipefail
 
 pixel_check=$1
 run_dir=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/tambri-real-window.XXXXXX")
-pids=()
-cleanup() {
-  local status=$?
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "files of the failed run kept in $work"; fi
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/display.sh" real-window
 
 # To standard error, so that a failure inside $(...) is seen too.
 fail() {
@@ -23,12 +16,7 @@ fail() {
   exit 1
 }
 
-# The X server picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_display || fail "Xvfb did not start"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done
