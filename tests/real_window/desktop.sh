@@ -2,14 +2,11 @@
 # The sourcing script defines fail (which reports and exits), $work (its private folder) and the
 # array pids (the processes it ends at exit).
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
+
 # A virtual screen with a window manager; sets DISPLAY, screen_w and screen_h.
 start_desktop() {
-  # The X server picks a free display itself and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  start_display || fail "Xvfb did not start"
   openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null && break; sleep 0.1; done

@@ -7,14 +7,8 @@ set -euo pipefail
 
 pixel_check=$1
 run_dir=$2
-work=$(mktemp -d "${TMPDIR:-/tmp}/tambri-real-window.XXXXXX")
-pids=()
-cleanup() {
-  local status=$?
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "files of the failed run kept in $work"; fi
-}
-trap cleanup EXIT
+source "$(dirname "$0")/desktop.sh"
+private_run real-window
 
 # To standard error, so that a failure inside $(...) is seen too.
 fail() {
@@ -23,7 +17,6 @@ fail() {
   exit 1
 }
 
-source "$(dirname "$0")/desktop.sh"
 start_desktop
 # No sound server: nothing is heard, and none is started for the game.
 export PULSE_SERVER="unix:$work/no-sound-server"

@@ -1,4 +1,6 @@
 # The sanitizers' settings for a test run of the sanitizer build: the first report fails the test.
-# Leaks are checked everywhere, the windows' libraries included; none needs a suppression.
+# Leaks are checked everywhere; only those of the system's libraries, listed in
+# lsan_suppressions.txt, are suppressed.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan_suppressions.txt"

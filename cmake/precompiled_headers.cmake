@@ -1,0 +1,33 @@
+# Precompiled headers, which the test command turns on for its sanitizer build (TAMBRI_PCH). Most of
+# a file's compile time goes to parsing Qt's headers: those that most files include are compiled
+# once, in a target of their own, and the Qt targets of ours reuse them. Builds without them (the
+# default, the run command's and the test command's plain build) compile every file on its own
+# includes, so that a missing #include still shows.
+option(TAMBRI_PCH "Precompile the Qt and standard headers that most files include" OFF)
+
+# GCC takes a precompiled header only where the macros that it tests are defined alike. The
+# headers are therefore compiled with Qt Gui's macros, which every target that reuses them has,
+# and hold no QtTest header (it tests QT_TESTCASE_*, which names each test's folder).
+if(TAMBRI_PCH)
+  file(CONFIGURE OUTPUT tambri_pch.cpp CONTENT "// Compiled for its precompiled headers alone.\n")
+  add_library(tambri_pch OBJECT ${CMAKE_CURRENT_BINARY_DIR}/tambri_pch.cpp)
+  target_link_libraries(tambri_pch PRIVATE Qt6::Gui)
+  target_precompile_headers(tambri_pch PRIVATE
+    <QtCore/QtCore> <QColor> <QImage> <QPainter> <QPixmap>
+    <algorithm> <functional> <map> <memory> <string> <vector>)
+  set_target_properties(tambri_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
+endif()
+
+# tambri_precompiled_headers(<target>...): the targets, which link Qt Gui, reuse the headers. Their
+# moc file is left out: in most it is empty, and loading the headers would cost more than it saves.
+function(tambri_precompiled_headers)
+  if(NOT TAMBRI_PCH)
+    return()
+  endif()
+  foreach(target ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM tambri_pch)
+    get_target_property(folder ${target} BINARY_DIR)
+    set_source_files_properties(${folder}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endforeach()
+endfunction()
