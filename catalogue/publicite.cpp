@@ -1,7 +1,6 @@
 #include "publicite.h"
 
 #include <QCloseEvent>
-#include <QWindow>
 #include <QLabel>
 #include <QTimer>
 
@@ -17,6 +16,7 @@
 #include "redirect_address.h"
 #include "threed_controls.h"
 #include "twips.h"
+#include "window_owner.h"
 
 namespace tambri {
 
@@ -173,13 +173,10 @@ void Publicite::closeEvent(QCloseEvent* evenement) { evenement->ignore(); }
 void AffichePublicite(QWidget& appelante) {
   Publicite fenetre;
   fenetre.setWindowModality(Qt::ApplicationModal);
-  // The window manager is told that the catalogue belongs to the window it was opened from, so
-  // that minimising one minimises both and restoring the game window brings the catalogue back:
-  // a modal catalogue never hides alone behind a game window that takes no input.
-  if (QWindow* proprietaire = appelante.window()->windowHandle()) {
-    fenetre.winId();  // its native window, which the hint belongs to
-    fenetre.windowHandle()->setTransientParent(proprietaire);
-  }
+  // The catalogue belongs to the window it was opened from, so that minimising one minimises both
+  // and restoring the game window brings the catalogue back: a modal catalogue never hides alone
+  // behind a game window that takes no input.
+  RattacheAFenetre(fenetre, &appelante);
   fenetre.exec();
 }
 

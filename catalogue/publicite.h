@@ -21,9 +21,9 @@ class Cadre3D;
 class LabelCliquable;
 class Panneau3D;
 
-// Loads a fresh catalogue window, shows it modally (application-modal, no owner) and returns when
-// its "Quitte" button has unloaded it. appelante: the window it is opened from, which the window
-// manager is told the catalogue belongs to.
+// Loads a fresh catalogue window, shows it application-modal and returns when its "Quitte" button
+// has unloaded it. appelante: the window it is opened from, to which the catalogue belongs (its
+// transient parent), so that the desktop keeps it above that window.
 void AffichePublicite(QWidget& appelante);
 
 class Publicite : public QDialog {

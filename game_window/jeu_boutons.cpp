@@ -85,7 +85,7 @@ void Jeu::BoutonWeb_Click() {
 
 void Jeu::BoutonFin_Click() {
   JoueSon("Ding");
-  if (plateforme().MsgBox(QStringLiteral("Voulez quitter TAMBRI ?"), 36, QStringLiteral("FIN")) == ReponseOui)
+  if (plateforme().MsgBox(this, QStringLiteral("Voulez quitter TAMBRI ?"), 36, QStringLiteral("FIN")) == ReponseOui)
     Form_Unload();
 }
 

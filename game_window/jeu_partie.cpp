@@ -32,7 +32,7 @@ void Jeu::FinDePartie() {
   MSG().FormeMes->setCouleurFond(BleuFoncePanneau);
   MSG1::AfficheMessage(remarque, 96, titre);
   const int reponse =
-      plateforme().MsgBox(QStringLiteral("Voulez-vous faire une nouvelle partie ?"), 36, QStringLiteral("FIN DE PARTIE"));
+      plateforme().MsgBox(this, QStringLiteral("Voulez-vous faire une nouvelle partie ?"), 36, QStringLiteral("FIN DE PARTIE"));
   if (reponse == ReponseOui)
     NouvellePartie(etat_, *this);
   else

@@ -37,8 +37,9 @@ class Plateforme {
   virtual void DoEvents() = 0;
   // The standard message box: style 36 asks Yes/No with the question icon, 48 shows the
   // exclamation icon with OK alone. Returns ReponseOk, ReponseOui or ReponseNon; a Yes/No box is answered by
-  // its buttons only (Escape and the close request do nothing).
-  virtual int MsgBox(const QString& texte, int style, const QString& titre) = 0;
+  // its buttons only (Escape and the close request do nothing). fenetre: the window that asks, which
+  // the box stays above; null before any window exists.
+  virtual int MsgBox(QWidget* fenetre, const QString& texte, int style, const QString& titre) = 0;
   virtual void Beep() = 0;
   // Opens a web address in the default browser; only http and https addresses are opened,
   // anything else is ignored like an address that cannot be opened. Returns at once.

@@ -15,8 +15,10 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include "fixed_size_guard.h"
 #include "screen_geometry.h"
 #include "sound_output.h"
+#include "window_owner.h"
 
 namespace tambri {
 
@@ -49,8 +51,11 @@ constexpr int DelaiEcritureAide = 200;
 
 // The sound output connects to the sound server on its own thread while the program starts, so
 // that the first sound plays as quickly as any other and the window never waits for the server.
+// Under Wayland, the guard keeps a fixed-size window from being maximised (see fixed_size_guard.h).
 QtPlatform::QtPlatform(QString programmeAide)
-    : programmeAide_(std::move(programmeAide)), son_(std::make_unique<SortieSon>()) {}
+    : programmeAide_(std::move(programmeAide)), son_(std::make_unique<SortieSon>()) {
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) gardeTailleFixe_ = std::make_unique<GardeTailleFixe>();
+}
 
 QtPlatform::~QtPlatform() {
   // The viewer quits by itself once its standard input closes; give it that chance.
@@ -67,8 +72,9 @@ void QtPlatform::Sleep(int millisecondes) {
 
 void QtPlatform::DoEvents() { QCoreApplication::processEvents(); }
 
-int QtPlatform::MsgBox(const QString& texte, int style, const QString& titre) {
-  QMessageBox boite(nullptr);
+int QtPlatform::MsgBox(QWidget* fenetre, const QString& texte, int style, const QString& titre) {
+  QMessageBox boite(nullptr);  // no parent widget: the box keeps the system's font and colours
+  RattacheAFenetre(boite, fenetre);
   boite.setWindowTitle(titre);
   boite.setText(texte);
   boite.setWindowModality(Qt::ApplicationModal);

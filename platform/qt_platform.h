@@ -11,6 +11,7 @@ class QProcess;
 
 namespace tambri {
 
+class GardeTailleFixe;
 class SortieSon;
 
 // True for the addresses the shell may open: absolute http or https addresses with a host.
@@ -26,7 +27,7 @@ class QtPlatform : public Plateforme {
 
   void Sleep(int millisecondes) override;
   void DoEvents() override;
-  int MsgBox(const QString& texte, int style, const QString& titre) override;
+  int MsgBox(QWidget* fenetre, const QString& texte, int style, const QString& titre) override;
   void Beep() override;
   void ShellExecute(QWidget* fenetre, const QString& adresse) override;
   void WinHelp(qint32 fenetre, const QString& fichierAide, int commande, qint32 donnee) override;
@@ -44,6 +45,7 @@ class QtPlatform : public Plateforme {
   QString programmeAide_;
   QProcess* aide_ = nullptr;  // the running help viewer, if any
   std::unique_ptr<SortieSon> son_;
+  std::unique_ptr<GardeTailleFixe> gardeTailleFixe_;  // under Wayland only
 };
 
 }  // namespace tambri

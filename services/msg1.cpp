@@ -6,6 +6,7 @@
 #include "message_layout.h"
 #include "msg_window.h"
 #include "twips.h"
+#include "window_owner.h"
 
 namespace tambri::MSG1 {
 
@@ -72,7 +73,9 @@ void AfficheMessage(const QString& TexteMessage, int16_t Style, const QString& T
   if (icone >= 0) m.IconMessage->setPixmap(m.Iconinfo[static_cast<size_t>(icone)]->pixmap());
   m.repaint();
 
-  // Modal to the whole program: the caller waits here until OK hides the window.
+  // Modal to the whole program: the caller waits here until OK hides the window. It belongs to the
+  // game window, which the desktop then never raises above it.
+  RattacheAFenetre(m, FenetreJeu());
   m.show();
   m.activateWindow();
   if (!m.isVisible()) return;

@@ -66,7 +66,8 @@ QLabel* Image(QWidget* parent, const QString& fichier, const QRect& r) {
 }  // namespace
 
 // The controls are made back to front: shapes, then images and labels, then button and picture box.
-Msg::Msg() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), MUSIC(new MMControl(this)) {
+// A dialog window: only a dialog carries its owner to an X11 window manager (WM_TRANSIENT_FOR).
+Msg::Msg() : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint), MUSIC(new MMControl(this)) {
   setWindowTitle(QStringLiteral("MESSAGE"));
   setWindowModality(Qt::ApplicationModal);  // shown, it holds every other window of the program
   setWindowIcon(QIcon(QStringLiteral(":/message/note_icon.png")));

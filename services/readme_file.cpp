@@ -15,11 +15,11 @@ const QString NomLisezmoi = QStringLiteral("lisezmoi.txt");
 void Arrete(bool fichierManquant) {
   plateforme().Beep();
   if (fichierManquant)
-    plateforme().MsgBox(
+    plateforme().MsgBox(nullptr,
         QStringLiteral("Ce fichier est manquant; veuillez procéder à une ré-installation du programme."),
         IconeExclamation, NomLisezmoi);
   else
-    plateforme().MsgBox(QStringLiteral("Problème sur le disque dur. Le programme est arrété."), IconeExclamation,
+    plateforme().MsgBox(nullptr, QStringLiteral("Problème sur le disque dur. Le programme est arrété."), IconeExclamation,
                         QStringLiteral("ERREUR"));
   plateforme().FinProcessus();
 }

@@ -228,6 +228,7 @@ class JeuBoutonsTest : public QObject {
     p.plateforme.reponses = {ReponseNon};
     jeu.BoutonFin_Click();
     QCOMPARE(p.plateforme.journal, QStringList({"Son(Ding.wav)", "MsgBox(36|FIN|Voulez quitter TAMBRI ?)"}));
+    QCOMPARE(p.plateforme.fenetreMsgBox, &jeu);  // the box stays above the game window
     QVERIFY(jeu.etat().Plateau.cases == avant.Plateau.cases);
     QVERIFY(jeu.etat().Points == avant.Points);
     QCOMPARE(jeu.lignes().size(), size_t(1));

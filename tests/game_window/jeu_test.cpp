@@ -215,6 +215,7 @@ class JeuTest : public QObject {
     QCOMPARE(p.plateforme.journal.mid(0, 4),
              QStringList({son, "Sleep(1800)", "Son(Ding.wav)",
                           "MsgBox(36|FIN DE PARTIE|Voulez-vous faire une nouvelle partie ?)"}));
+    QCOMPARE(p.plateforme.fenetreMsgBox, &jeu);  // the question stays above the game window
     // Yes: a new game, which leaves the face and the percentage.
     QCOMPARE(Cases(jeu, CaseVide).size(), NbCases);
     QCOMPARE(ImageCase(jeu, 10), 0);

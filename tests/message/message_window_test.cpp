@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ struct Releve {
   bool visible = false;
   bool actif = false;
   bool modale = false;
+  QWindow* proprietaire = nullptr;  // the transient parent
   QWidget* focus = nullptr;
   QRect fenetre, panneau, ombre, titre, contenu, ok;
   QImage icone;
@@ -61,6 +63,7 @@ class MessageWindowTest : public QObject {
       r.visible = m.isVisible();
       r.actif = QTest::qWaitForWindowActive(&m, 2000);
       r.modale = m.isModal() && m.windowModality() == Qt::ApplicationModal;
+      r.proprietaire = m.windowHandle()->transientParent();
       r.focus = QApplication::focusWidget();
       r.fenetre = m.frameGeometry();
       r.panneau = m.FormeMes->geometry();
@@ -138,6 +141,8 @@ class MessageWindowTest : public QObject {
     QVERIFY(r.visible);
     QVERIFY(r.actif);
     QVERIFY(r.modale);
+    // It belongs to the game window, which the desktop then never raises above it.
+    QCOMPARE(r.proprietaire, jeu_.windowHandle());
     QCOMPARE(r.focus, MSG().LuMessage);
     QCOMPARE(journalALaMontree, QStringList{QStringLiteral("Son(Ding.wav)")});
     // OK hid the window and AfficheMessage returned; the window stays loaded.

@@ -65,11 +65,48 @@ check blue 150 123 17 16 12 "blue cross in the clicked cell"
 [ "$found" = yes ] || fail "no red cross in the central 6 x 6 square"
 check red 225 200 103 101 12 "red cross in the central 6 x 6 square"
 
+# check_owner <window> <what>: the window manager is told that the window belongs to the game
+# window, which then never rises above it.
+check_owner() {
+  local owner
+  owner=$(xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [ -n "$owner" ] && [ $((owner)) -eq "$game_window" ] ||
+    fail "$2 belongs to ${owner:-no window}, not to the game window ($(printf 0x%x "$game_window"))"
+  echo "ok: $2 belongs to the game window (WM_TRANSIENT_FOR $owner)"
+}
+read -r frame_l _ frame_t _ < <(xprop -id "$game_window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+
+# The about box: its button is at (75, 4080) twips. It opens 1200 x 800 twips (80 x 53 pixels)
+# from the game window's outer top-left corner, over the game window.
+xdotool mousemove $((ox + 28)) $((oy + 296)) click 1
+message=$(wait_window "MESSAGE")
+check_owner "$message" "the about box"
+read -r mx my < <(client_origin "$message")
+dx=$((mx - (ox - frame_l) - 80))
+dy=$((my - (oy - frame_t) - 53))
+[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the about box opened at $mx,$my, off its place by $dx,$dy px"
+echo "ok: the about box opened at its place over the game window"
+# OK has the keyboard focus.
+xdotool key space
+for _ in $(seq 30); do xdotool search --onlyvisible --name "^MESSAGE$" >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name "^MESSAGE$" >/dev/null 2>&1 && fail "OK did not close the about box"
+
+# The quit question: its button is at (75, 6360) twips. Tab takes the focus from Oui to Non.
+xdotool mousemove $((ox + 28)) $((oy + 448)) click 1
+question=$(wait_window "^FIN$")
+check_owner "$question" "the quit question"
+xdotool key Tab space
+for _ in $(seq 30); do xdotool search --onlyvisible --name "^FIN$" >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name "^FIN$" >/dev/null 2>&1 && fail "Non did not close the quit question"
+kill -0 "$game" 2>/dev/null || fail "Non to the quit question ended the game"
+echo "ok: Non closed the quit question and the game goes on"
+
 # The catalogue: its button is at (75, 1680) twips, 700 x 735.
 xdotool mousemove $((ox + 28)) $((oy + 136)) click 1
 catalogue=$(wait_window "CATALOGUE DES SHAREWARES VOLUTREM")
 sleep 0.5
 check_centred "$catalogue" "the catalogue"
+check_owner "$catalogue" "the catalogue"
 # Only "Quitte" closes it: it asks the window manager (Motif hints: flags, functions, ...) for
 # moving alone, with no close and no minimise.
 # Function bits: 0x01 all, 0x08 minimise, 0x20 close; flag 0x1: the functions are given.

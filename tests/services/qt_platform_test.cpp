@@ -269,6 +269,8 @@ struct ReponseBoite {
   QMessageBox::Icon icone = QMessageBox::NoIcon;
   QStringList boutons;
   bool modaleApplication = false;
+  QWindow* proprietaire = nullptr;  // the transient parent
+  QWidget* parent = nullptr;        // the parent widget, whose font and colours a child takes
 };
 
 class BoiteMessage : public ::testing::Test {
@@ -282,13 +284,20 @@ class BoiteMessage : public ::testing::Test {
       vu.texte = boite->text();
       vu.icone = boite->icon();
       vu.modaleApplication = boite->windowModality() == Qt::ApplicationModal;
+      vu.proprietaire = boite->windowHandle()->transientParent();
+      vu.parent = boite->parentWidget();
       for (QAbstractButton* b : boite->buttons()) vu.boutons << b->text();
       for (QAbstractButton* b : boite->buttons())
         if (b->text() == legende) b->click();
     });
-    return p.MsgBox(QStringLiteral("Voulez quitter TAMBRI ?"), style, QStringLiteral("FIN"));
+    return p.MsgBox(&jeu, QStringLiteral("Voulez quitter TAMBRI ?"), style, QStringLiteral("FIN"));
+  }
+  void SetUp() override {
+    jeu.setWindowTitle(QStringLiteral("TAMBRI"));
+    jeu.show();
   }
   QtPlatform p;
+  QWidget jeu;  // the window that asks
   ReponseBoite vu;
 };
 
@@ -298,6 +307,9 @@ TEST_F(BoiteMessage, OuiNonAvecLePointDInterrogation) {
   EXPECT_EQ(vu.texte, QStringLiteral("Voulez quitter TAMBRI ?"));
   EXPECT_EQ(vu.icone, QMessageBox::Question);
   EXPECT_TRUE(vu.modaleApplication);
+  // It stays above the window that asks, and takes neither its font nor its colours.
+  EXPECT_EQ(vu.proprietaire, jeu.windowHandle());
+  EXPECT_EQ(vu.parent, nullptr);
   vu.boutons.sort();
   EXPECT_EQ(vu.boutons, QStringList({"Non", "Oui"}));
   vu = {};
@@ -317,7 +329,7 @@ TEST_F(BoiteMessage, NiEchapNiFermetureNeRepondentAOuiNon) {
     for (QAbstractButton* b : boite->buttons())
       if (b->text() == QStringLiteral("Oui")) b->click();
   });
-  EXPECT_EQ(p.MsgBox(QStringLiteral("Voulez-vous faire une nouvelle partie ?"), 36, QStringLiteral("FIN DE PARTIE")), ReponseOui);
+  EXPECT_EQ(p.MsgBox(&jeu, QStringLiteral("Voulez-vous faire une nouvelle partie ?"), 36, QStringLiteral("FIN DE PARTIE")), ReponseOui);
   EXPECT_TRUE(ouverteApres);
 }
 
@@ -332,7 +344,7 @@ TEST_F(BoiteMessage, EchapFermeLaBoiteOK) {
     if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) boite->buttons().first()->click();
   });
   garde.start(2000);
-  EXPECT_EQ(p.MsgBox(QStringLiteral("Problème"), 48, QStringLiteral("ERREUR")), ReponseOk);
+  EXPECT_EQ(p.MsgBox(nullptr, QStringLiteral("Problème"), 48, QStringLiteral("ERREUR")), ReponseOk);
   EXPECT_FALSE(parGarde);
 }
 

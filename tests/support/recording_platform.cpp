@@ -22,7 +22,8 @@ void RecordingPlatform::DoEvents() {
   QCoreApplication::processEvents();
 }
 
-int RecordingPlatform::MsgBox(const QString& texte, int style, const QString& titre) {
+int RecordingPlatform::MsgBox(QWidget* fenetre, const QString& texte, int style, const QString& titre) {
+  fenetreMsgBox = fenetre;
   journal << QStringLiteral("MsgBox(%1|%2|%3)").arg(style).arg(titre, texte);
   if (surMsgBox) surMsgBox(texte, titre);
   if (reponses.empty()) return ReponseOk;

@@ -24,7 +24,7 @@ class RecordingPlatform : public Plateforme {
 
   void Sleep(int millisecondes) override;
   void DoEvents() override;
-  int MsgBox(const QString& texte, int style, const QString& titre) override;
+  int MsgBox(QWidget* fenetre, const QString& texte, int style, const QString& titre) override;
   void Beep() override;
   void ShellExecute(QWidget* fenetre, const QString& adresse) override;
   void WinHelp(qint32 fenetre, const QString& fichierAide, int commande, qint32 donnee) override;
@@ -50,6 +50,7 @@ class RecordingPlatform : public Plateforme {
   bool vraiesPauses = false;
   QString dossierProgramme;  // empty: the test executable's folder
   QString dernierSon;        // full path of the last sound asked for
+  QWidget* fenetreMsgBox = nullptr;  // the window that asked the last message box
 };
 
 }  // namespace tambri::test

@@ -1,0 +1,106 @@
+#include "fixed_size_guard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace tambri {
+
+namespace {
+
+constexpr Qt::WindowStates Agrandie = Qt::WindowMaximized | Qt::WindowFullScreen;
+// A compositor answers a maximise request within milliseconds; one that ignores it altogether
+// (as a compositor that honours the fixed size does) must not leave the window unfixed for long.
+constexpr int DelaiRetourMs = 1000;
+
+// One fixed-size window, followed through a maximise request and its refusal.
+class SuiviFenetre : public QObject {
+  Q_OBJECT
+ public:
+  explicit SuiviFenetre(QWidget& fenetre) : QObject(&fenetre), fenetre_(fenetre) {
+    fenetre.installEventFilter(this);
+    // The title bar's button changes the window's state at once, before the compositor answers:
+    // the size is freed then, so that the maximised configuration that follows can be obeyed.
+    connect(fenetre.windowHandle(), &QWindow::windowStateChanged, this, &SuiviFenetre::etatChange);
+    secours_.setSingleShot(true);
+    secours_.setInterval(DelaiRetourMs);
+    connect(&secours_, &QTimer::timeout, this, &SuiviFenetre::retourForce);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evenement) override {
+    if (!liberee_) return false;
+    if (evenement->type() == QEvent::Resize) suit();
+    // A window that fixes its own size whenever its layout is asked again (a message box does)
+    // would hold itself to it against the compositor: the request waits until the size is fixed.
+    if (evenement->type() == QEvent::LayoutRequest) {
+      miseEnPageRetenue_ = true;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  void etatChange(Qt::WindowState etat) {
+    if (!(etat & Agrandie) || liberee_) return;
+    if (fenetre_.minimumSize() != fenetre_.maximumSize()) return;
+    tailleFixe_ = fenetre_.minimumSize();
+    liberee_ = true;
+    fenetre_.setMinimumSize(0, 0);
+    fenetre_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    secours_.start();
+  }
+
+  // Maximised at the compositor's size: back to normal. Normal at its own size: fixed again.
+  void suit() {
+    QWindow* fenetre = fenetre_.windowHandle();
+    if ((fenetre->windowStates() & Agrandie) && fenetre_.size() != tailleFixe_)
+      QTimer::singleShot(0, this, &SuiviFenetre::demandeEtatNormal);
+    else if (!(fenetre->windowStates() & Agrandie) && fenetre_.size() == tailleFixe_)
+      refixe();
+  }
+
+  void demandeEtatNormal() {
+    QWindow* fenetre = fenetre_.windowHandle();
+    fenetre->setWindowStates(fenetre->windowStates() & ~Agrandie);
+  }
+
+  // No answer came: the request was ignored, or the answer is lost.
+  void retourForce() {
+    if (!liberee_) return;
+    if (fenetre_.windowHandle()->windowStates() & Agrandie) demandeEtatNormal();
+    refixe();
+  }
+
+  void refixe() {
+    secours_.stop();
+    liberee_ = false;
+    fenetre_.setFixedSize(tailleFixe_);
+    if (miseEnPageRetenue_) QCoreApplication::postEvent(&fenetre_, new QEvent(QEvent::LayoutRequest));
+    miseEnPageRetenue_ = false;
+  }
+
+  QWidget& fenetre_;
+  QSize tailleFixe_;
+  bool liberee_ = false;  // the size is free while a maximise request is refused
+  bool miseEnPageRetenue_ = false;
+  QTimer secours_;
+};
+
+}  // namespace
+
+GardeTailleFixe::GardeTailleFixe(QObject* parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+bool GardeTailleFixe::eventFilter(QObject* objet, QEvent* evenement) {
+  if (evenement->type() != QEvent::Show || !objet->isWidgetType()) return false;
+  auto* fenetre = static_cast<QWidget*>(objet);
+  if (fenetre->isWindow() && fenetre->windowHandle() && !fenetre->findChild<SuiviFenetre*>(QString(), Qt::FindDirectChildrenOnly))
+    new SuiviFenetre(*fenetre);
+  return false;
+}
+
+}  // namespace tambri
+
+#include "fixed_size_guard.moc"

@@ -1,0 +1,22 @@
+#pragma once
+// Under Wayland, Qt draws the title bars itself, with a maximise button even on a window of fixed
+// size, and the compositor then holds the window to the maximised size: a window that keeps its
+// own size breaks the protocol, and the broken connection ends the program. The guard refuses the
+// maximising instead: it lets the window take the size it is configured with, asks at once for the
+// normal state again and, once the window is back at its own size, fixes that size again.
+
+#include <QObject>
+
+namespace tambri {
+
+class GardeTailleFixe : public QObject {
+ public:
+  // Watches every top-level window of the application from its first showing on; only a window
+  // whose minimum and maximum sizes are equal when it is maximised is held to its size.
+  explicit GardeTailleFixe(QObject* parent = nullptr);
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+};
+
+}  // namespace tambri
