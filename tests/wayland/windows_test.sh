@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs the window test program $1 as a native Wayland client of a private weston.
+set -euo pipefail
+
+program=$1
+source "$(dirname "$0")/../support/display.sh"
+source "$(dirname "$0")/../support/wayland.sh"
+private_run wayland-windows
+
+start_wayland || { echo "FAIL: weston did not start"; cat "$work/weston.log"; exit 1; }
+unset DISPLAY
+# No sound server: nothing is heard, and none is started for the test.
+export PULSE_SERVER="unix:$work/no-sound-server"
+QT_QPA_PLATFORM=wayland "$program"
