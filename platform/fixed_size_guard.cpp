@@ -67,11 +67,15 @@ class SuiviFenetre : public QObject {
     fenetre->setWindowStates(fenetre->windowStates() & ~Agrandie);
   }
 
-  // No answer came: the request was ignored, or the answer is lost.
+  // No answer came in time: the request was ignored, or the answer is slow. A window still at
+  // another size is not fixed yet, since the compositor holds it there until it is normal again.
   void retourForce() {
     if (!liberee_) return;
     if (fenetre_.windowHandle()->windowStates() & Agrandie) demandeEtatNormal();
-    refixe();
+    if (fenetre_.size() == tailleFixe_)
+      refixe();
+    else
+      secours_.start();
   }
 
   void refixe() {
