@@ -24,8 +24,8 @@ export PULSE_SERVER="unix:$work/no-sound-server"
 
 # With no platform chosen, the game window shows on the X display.
 start_game "$run_dir"
-wait_window "TAMBRI freeware" >/dev/null
-echo "ok: with both displays and no platform chosen, the game window is on the X display"
+window=$(wait_window "TAMBRI freeware")
+echo "ok: with both displays and no platform chosen, the game window is on the X display ($window)"
 kill "$game"
 wait "$game" 2>/dev/null || true
 
