@@ -169,10 +169,14 @@ TEST_F(VisionneuseAide, UneVisionneuseFermeeParLUtilisateurEstRelancee) {
   // The user closes the viewer.
   QFile fichierPid(dossier.filePath("pid"));
   ASSERT_TRUE(fichierPid.open(QIODevice::ReadOnly));
-  ASSERT_EQ(::kill(fichierPid.readAll().trimmed().toInt(), SIGTERM), 0);
+  const pid_t pid = fichierPid.readAll().trimmed().toInt();
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  // The platform has seen the end once it has reaped the process: its number is gone then. Under
+  // load that can take longer than any fixed pause.
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (::kill(pid, 0) == 0 && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_NE(::kill(pid, 0), 0) << "the viewer did not end";
   p.WinHelp(1, aide, HELP_CONTEXT, 3);
   EXPECT_EQ(attend(2), QStringList({"lance /jeux/tambri/TAMBRI.HLP", "lance /jeux/tambri/TAMBRI.HLP --contexte 3"}));
 }
