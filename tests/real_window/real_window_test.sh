@@ -116,9 +116,18 @@ read -r flags functions _ < <(xprop -id "$catalogue" _MOTIF_WM_HINTS | sed -n 's
 echo "ok: the catalogue asks for no close and no minimise (functions $functions)"
 # What the window manager makes of it is its own choice (openbox keeps close and minimise).
 echo "the window manager offers: $(xprop -id "$catalogue" _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p')"
-sleep 6   # 400 ms before the first run, then 109 frames of at least 40 ms
 read -r ox oy < <(client_origin "$catalogue")
 echo "catalogue client area at $ox,$oy"
+# The header's first run: 400 ms, then 109 frames of at least 40 ms each, more on a busy machine.
+# It is over once its three bars stand in place.
+header_done() {
+  shoot
+  for bar in "red 6 70 215 4 300" "yellow 6 80 197 4 250" "blue 6 90 170 4 300"; do
+    set -- $bar
+    "$pixel_check" "$work/last.png" "$1" $((ox + $2)) $((oy + $3)) "$4" "$5" "$6" >/dev/null || return 1
+  done
+}
+for _ in $(seq 60); do sleep 0.5; header_done && break; done
 xdotool mousemove $((ox + 45)) $((oy + 397)) click 1   # the first product button
 sleep 1
 shoot

@@ -77,6 +77,12 @@ for x in 157 172; do
   xdotool mousemove $((ox + x)) $((oy + 129)) click 1
   sleep 4
 done
+# On a busy machine the second reply can come later: the recording goes on until both moves are in
+# it, for at most 20 seconds more.
+for _ in $(seq 40); do
+  "$fresh_start_check" "$work/partie.raw" "$run_dir" 2 >/dev/null 2>&1 && break
+  sleep 0.5
+done
 kill "$game" "$recorder" 2>/dev/null || true
 wait "$recorder" 2>/dev/null || true
 "$fresh_start_check" "$work/partie.raw" "$run_dir" 2 || fail "Key4 was not heard as expected on the first moves (see above)"
