@@ -15,31 +15,31 @@ _end_private_run() {
   if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "files of the failed run kept in $work"; fi
 }
 
-# The X server picks a free display itself and writes its number once it accepts clients. Once,
-# with many tests starting servers in parallel under heavy load, a display so reported could not be
-# reached by the game: servers start one at a time here (for this user), and a display is taken
-# only once a client has reached it; otherwise another server is started.
+# A display number of our own, drawn at random far above those a desktop uses, so that it is not
+# one that another server is still giving up (a server that takes the lowest free number, as
+# Xvfb -displayfd does, reuses the number a test in parallel has just left). A number already in
+# use makes the server stop at once: another is drawn. The server writes the number once it
+# accepts clients, and a client must reach it. -noreset: by default the server starts afresh when
+# its last client leaves, and refuses clients meanwhile; that client would be the first to leave.
 start_display() {
-  local lock server display attempt
-  exec {lock}>"${TMPDIR:-/tmp}/tambri-xvfb-start-$(id -u).lock"
-  flock "$lock"
-  for attempt in 1 2 3; do
+  local server display attempt
+  for attempt in 1 2 3 4 5; do
+    display=":$((1000 + RANDOM % 30000))"
     : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" {lock}>&- >>"$work/xvfb.log" 2>&1 &
+    Xvfb "$display" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >>"$work/xvfb.log" 2>&1 &
     server=$!
     pids+=($server)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    display=":$(head -n 1 "$work/display")"
-    if [ "$display" != ":" ] && DISPLAY=$display xdpyinfo >/dev/null 2>&1; then
-      flock -u "$lock"
-      exec {lock}>&-
+    for _ in $(seq 100); do
+      [ -s "$work/display" ] && break
+      kill -0 "$server" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ -s "$work/display" ] && DISPLAY=$display xdpyinfo >/dev/null 2>&1; then
       export DISPLAY=$display
       return 0
     fi
-    echo "tambri: X server $server did not serve display '$display' (attempt $attempt)" >>"$work/xvfb.log"
+    echo "tambri: no X server on display $display (attempt $attempt)" >>"$work/xvfb.log"
     kill "$server" 2>/dev/null || true
   done
-  flock -u "$lock"
-  exec {lock}>&-
   return 1
 }
