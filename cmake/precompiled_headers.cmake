@@ -31,3 +31,12 @@ function(tambri_precompiled_headers)
       TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endforeach()
 endfunction()
+
+# tambri_unity_with_precompiled_headers(<target>...): where headers are precompiled, these
+# libraries also compile as one unit each, so their headers are read once, not per file. Builds
+# without precompiled headers still compile every file on its own includes.
+function(tambri_unity_with_precompiled_headers)
+  if(TAMBRI_PCH)
+    set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON)
+  endif()
+endfunction()
