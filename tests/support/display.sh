@@ -20,7 +20,8 @@ _end_private_run() {
 # Xvfb -displayfd does, reuses the number a test in parallel has just left). A number already in
 # use makes the server stop at once: another is drawn. The server writes the number once it
 # accepts clients, and a client must reach it. -noreset: by default the server starts afresh when
-# its last client leaves, and refuses clients meanwhile; that client would be the first to leave.
+# its last client leaves and refuses clients meanwhile, so that the probe here, or any other first
+# client that leaves, would shut out the window manager or the game connecting just then.
 start_display() {
   local server display attempt
   for attempt in 1 2 3 4 5; do
