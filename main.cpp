@@ -1,5 +1,5 @@
-// The game starts here: the display it runs on, the platform, the fonts, then the start-up procedure, which shows the
-// game window. The program ends when the game window is unloaded.
+// The game starts here: the display it runs on, the platform, the fonts, then the start-up
+// procedure, which shows the game window. The program ends when the game window is unloaded.
 
 #include <QApplication>
 #include <memory>

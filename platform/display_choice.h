@@ -1,7 +1,7 @@
 #pragma once
 // Where the desktop offers X11 beside Wayland (XWayland), the program runs as an X11 client: there
-// it can centre its windows, shape them and keep its dialogs above the game, as it expects of its
-// desktop. A platform that the user chose (QT_QPA_PLATFORM, or Qt's -platform argument) is kept.
+// it can place its windows and keep its dialogs above the game, as it expects of its desktop. A
+// platform that the user chose (QT_QPA_PLATFORM, or Qt's -platform argument) is kept.
 
 #include <QByteArray>
 #include <vector>
