@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class QWidget;
 
@@ -53,6 +54,10 @@ class Plateforme {
   // The frame and title bar around a top-level window, in pixels; known before the window is
   // first shown wherever the window manager can tell it.
   virtual QMargins CadreFenetre(QWidget& fenetre) = 0;
+  // Where the window manager could not tell the frame beforehand, or told one it does not draw:
+  // calls corrige once, shortly after the window is shown, with the frame drawn, if it differs
+  // from suppose (what CadreFenetre gave).
+  virtual void SuitCadreReel(QWidget& fenetre, QMargins suppose, std::function<void(QMargins)> corrige) = 0;
   // The folder of the program's executable, without a trailing separator (but "/" for the root).
   virtual QString DossierProgramme() = 0;
   // Ends the process at once; the real implementation never returns.

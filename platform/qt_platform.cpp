@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "fixed_size_guard.h"
+#include "frame_watch.h"
 #include "screen_geometry.h"
 #include "sound_output.h"
 #include "window_owner.h"
@@ -166,6 +167,10 @@ void QtPlatform::JoueFichierSon(const QString& chemin) {
 QRectF QtPlatform::EcranTwips() { return EcranPrincipalTwips(); }
 
 QMargins QtPlatform::CadreFenetre(QWidget& fenetre) { return CadreDeFenetre(fenetre); }
+
+void QtPlatform::SuitCadreReel(QWidget& fenetre, QMargins suppose, std::function<void(QMargins)> corrige) {
+  tambri::SuitCadreReel(fenetre, suppose, std::move(corrige));
+}
 
 QString QtPlatform::DossierProgramme() { return QCoreApplication::applicationDirPath(); }
 

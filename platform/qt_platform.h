@@ -34,6 +34,7 @@ class QtPlatform : public Plateforme {
   void JoueFichierSon(const QString& chemin) override;
   QRectF EcranTwips() override;
   QMargins CadreFenetre(QWidget& fenetre) override;
+  void SuitCadreReel(QWidget& fenetre, QMargins suppose, std::function<void(QMargins)> corrige) override;
   QString DossierProgramme() override;
   [[noreturn]] void FinProcessus() override;
 

@@ -14,13 +14,12 @@ void PlaceAuCentre(QSizeF ecranTwips, QSizeF fenetreTwips, const std::function<v
   metGauche(static_cast<float>((ecranTwips.width() - fenetreTwips.width()) / 2.0));
 }
 
-namespace INIT {
+namespace {
 
-void CentreFenetre(QWidget& Fenetre) {
-  // The edges placed are the frame's, which the window manager tells before the window is shown;
-  // the client area goes inside them. setGeometry places the client area itself (whatever Qt
-  // knows of the frame), which the window manager then leaves where it is.
-  const QMargins cadre = plateforme().CadreFenetre(Fenetre);
+// Places the window so that its frame, cadre around the client area, is centred on the screen.
+// setGeometry places the client area itself (whatever Qt knows of the frame), which the window
+// manager then leaves where it is.
+void CentreParSonCadre(QWidget& Fenetre, QMargins cadre) {
   const QRectF ecran = plateforme().EcranTwips();
   const QSize exterieur = Fenetre.size().grownBy(cadre);
   const auto place = [&Fenetre](int gauche, int haut) {
@@ -30,6 +29,19 @@ void CentreFenetre(QWidget& Fenetre) {
       ecran.size(), QSizeF(PixelsVersTwips(exterieur.width()), PixelsVersTwips(exterieur.height())),
       [&](float haut) { place(Fenetre.geometry().x(), TwipsVersPixels(ecran.top() + haut) + cadre.top()); },
       [&](float gauche) { place(TwipsVersPixels(ecran.left() + gauche) + cadre.left(), Fenetre.geometry().y()); });
+}
+
+}  // namespace
+
+namespace INIT {
+
+void CentreFenetre(QWidget& Fenetre) {
+  // The edges placed are the frame's, which the window manager tells before the window is shown.
+  // Where it tells none, or one without the title bar it then draws, the window is centred again
+  // by the real frame as soon as that is drawn.
+  const QMargins cadre = plateforme().CadreFenetre(Fenetre);
+  CentreParSonCadre(Fenetre, cadre);
+  plateforme().SuitCadreReel(Fenetre, cadre, [&Fenetre](QMargins reel) { CentreParSonCadre(Fenetre, reel); });
 }
 
 }  // namespace INIT

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,13 @@ class PlateformeBureau : public RecordingPlatform {
   QMargins cadre;
   QRectF EcranTwips() override { return ecranTwips; }
   QMargins CadreFenetre(QWidget&) override { return cadre; }
+  // The frame that the window was placed by, and what to call once the real one is drawn.
+  std::vector<QMargins> suivis;
+  std::function<void(QMargins)> corrige;
+  void SuitCadreReel(QWidget&, QMargins suppose, std::function<void(QMargins)> rappel) override {
+    suivis.push_back(suppose);
+    corrige = std::move(rappel);
+  }
 };
 
 QRectF EnTwips(const QRect& pixels) {
@@ -82,6 +90,24 @@ TEST(CentreFenetre, CentreLeCadreSurLEcranPrincipal) {
     EXPECT_LE(std::abs(cadre.center().x() - QRectF(b.ecran).center().x()), 0.5);
     EXPECT_LE(std::abs(cadre.center().y() - QRectF(b.ecran).center().y()), 0.5);
   }
+}
+
+// A window manager that told no frame (KWin) or a frame without its title bar (mutter): once the
+// real frame is drawn, the window is centred again by it, as if it had been told.
+TEST(CentreFenetre, RecentreParLeCadreReelUneFoisDessine) {
+  PlateformeBureau plateforme;
+  plateforme.ecranTwips = EnTwips({0, 0, 1280, 1024});
+  plateforme.cadre = {0, 0, 0, 0};
+  QWidget fenetre;
+  fenetre.resize(557, 443);
+  INIT::CentreFenetre(fenetre);
+  EXPECT_EQ(fenetre.pos(), QPoint(362, 291));
+  ASSERT_EQ(plateforme.suivis, std::vector<QMargins>{QMargins(0, 0, 0, 0)});
+  ASSERT_TRUE(plateforme.corrige);
+
+  plateforme.corrige(QMargins(0, 37, 0, 0));
+  EXPECT_EQ(fenetre.pos(), QPoint(362, 309));
+  EXPECT_EQ(fenetre.size(), QSize(557, 443));
 }
 
 // With the real platform under the offscreen screen, which has no window manager: no frame.

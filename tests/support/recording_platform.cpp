@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "frame_watch.h"
 #include "screen_geometry.h"
 
 namespace tambri::test {
@@ -50,6 +51,10 @@ void RecordingPlatform::JoueFichierSon(const QString& chemin) {
 QRectF RecordingPlatform::EcranTwips() { return EcranPrincipalTwips(); }
 
 QMargins RecordingPlatform::CadreFenetre(QWidget& fenetre) { return CadreDeFenetre(fenetre); }
+
+void RecordingPlatform::SuitCadreReel(QWidget& fenetre, QMargins suppose, std::function<void(QMargins)> corrige) {
+  tambri::SuitCadreReel(fenetre, suppose, std::move(corrige));
+}
 
 QString RecordingPlatform::DossierProgramme() {
   return dossierProgramme.isEmpty() ? QCoreApplication::applicationDirPath() : dossierProgramme;

@@ -31,6 +31,7 @@ class RecordingPlatform : public Plateforme {
   void JoueFichierSon(const QString& chemin) override;
   QRectF EcranTwips() override;
   QMargins CadreFenetre(QWidget& fenetre) override;
+  void SuitCadreReel(QWidget& fenetre, QMargins suppose, std::function<void(QMargins)> corrige) override;
   QString DossierProgramme() override;
   void FinProcessus() override;
 
