@@ -22,22 +22,6 @@ start_desktop
 export PULSE_SERVER="unix:$work/no-sound-server"
 start_game "$run_dir"
 
-# The frame of window $1, title bar included, is centred on the screen within one pixel.
-check_centred() {
-  local x y w h l r t b dx2 dy2
-  read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                                               /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
-  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,) || true
-  [ -n "${b:-}" ] && [ "$t" -gt 0 ] || fail "$2: the window manager gave it no frame"
-  # Twice the offsets of the frame's centre from the screen's, to stay in whole numbers.
-  dx2=$((2 * (x - l) + w + l + r - screen_w))
-  dy2=$((2 * (y - t) + h + t + b - screen_h))
-  local offset
-  offset=$(awk -v a="$dx2" -v b="$dy2" 'BEGIN {printf "%+.1f, %+.1f", a / 2, b / 2}')
-  offset="frame $((w + l + r))x$((h + t + b)) at $((x - l)),$((y - t)), its centre off by $offset px"
-  [ "${dx2#-}" -le 2 ] && [ "${dy2#-}" -le 2 ] || fail "$2: $offset"
-  echo "ok: $2 centred ($offset)"
-}
 # check <family> <x> <y> <w> <h> <min> <what>: pixels relative to the origin in $ox $oy.
 check() {
   local n
@@ -46,7 +30,6 @@ check() {
 }
 
 game_window=$(wait_window "TAMBRI freeware")
-sleep 1
 check_centred "$game_window" "the game window"
 read -r ox oy < <(client_origin "$game_window")
 echo "game window client area at $ox,$oy"
@@ -74,18 +57,9 @@ check_owner() {
     fail "$2 belongs to ${owner:-no window}, not to the game window ($(printf 0x%x "$game_window"))"
   echo "ok: $2 belongs to the game window (WM_TRANSIENT_FOR $owner)"
 }
-read -r frame_l _ frame_t _ < <(xprop -id "$game_window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
 
-# The about box: its button is at (75, 4080) twips. It opens 1200 x 800 twips (80 x 53 pixels)
-# from the game window's outer top-left corner, over the game window.
-xdotool mousemove $((ox + 28)) $((oy + 296)) click 1
-message=$(wait_window "MESSAGE")
+open_about_box "$game_window"
 check_owner "$message" "the about box"
-read -r mx my < <(client_origin "$message")
-dx=$((mx - (ox - frame_l) - 80))
-dy=$((my - (oy - frame_t) - 53))
-[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the about box opened at $mx,$my, off its place by $dx,$dy px"
-echo "ok: the about box opened at its place over the game window"
 # OK has the keyboard focus.
 xdotool key space
 for _ in $(seq 30); do xdotool search --onlyvisible --name "^MESSAGE$" >/dev/null 2>&1 || break; sleep 0.1; done
@@ -104,7 +78,6 @@ echo "ok: Non closed the quit question and the game goes on"
 # The catalogue: its button is at (75, 1680) twips, 700 x 735.
 xdotool mousemove $((ox + 28)) $((oy + 136)) click 1
 catalogue=$(wait_window "CATALOGUE DES SHAREWARES VOLUTREM")
-sleep 0.5
 check_centred "$catalogue" "the catalogue"
 check_owner "$catalogue" "the catalogue"
 # Only "Quitte" closes it: it asks the window manager (Motif hints: flags, functions, ...) for
