@@ -52,10 +52,13 @@ constexpr int DelaiEcritureAide = 200;
 
 // The sound output connects to the sound server on its own thread while the program starts, so
 // that the first sound plays as quickly as any other and the window never waits for the server.
-// Under Wayland, the guard keeps a fixed-size window from being maximised (see fixed_size_guard.h).
+// Under Wayland, the guard keeps a fixed-size window from being maximised (see fixed_size_guard.h):
+// under each Wayland plugin (wayland, wayland-egl, wayland-xcomposite-glx, ...), whose names Qt
+// reports in lower case whatever case they were asked in.
 QtPlatform::QtPlatform(QString programmeAide)
     : programmeAide_(std::move(programmeAide)), son_(std::make_unique<SortieSon>()) {
-  if (QGuiApplication::platformName() == QLatin1String("wayland")) gardeTailleFixe_ = std::make_unique<GardeTailleFixe>();
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    gardeTailleFixe_ = std::make_unique<GardeTailleFixe>();
 }
 
 QtPlatform::~QtPlatform() {

@@ -48,7 +48,8 @@ class WaylandWindowsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    // The plugin asked for, not another one that Qt fell back to.
+    QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
     ChargePolices();
     INIT::RetourLigne = QStringLiteral("\r\n");
     INIT::Version = QStringLiteral("1.2");
