@@ -14,6 +14,10 @@ constexpr Qt::WindowStates Agrandie = Qt::WindowMaximized | Qt::WindowFullScreen
 // A compositor answers a maximise request within milliseconds; one that ignores it altogether
 // (as a compositor that honours the fixed size does) must not leave the window unfixed for long.
 constexpr int DelaiRetourMs = 1000;
+// A window still normal at another size after this many delays (a border dragged meanwhile, a
+// compositor restoring a size of its own, or one that keeps every window maximised) will not come
+// back by itself: it is fixed at its size all the same.
+constexpr int EssaisRetour = 3;
 
 // One fixed-size window, followed through a maximise request and its refusal.
 class SuiviFenetre : public QObject {
@@ -50,6 +54,7 @@ class SuiviFenetre : public QObject {
     liberee_ = true;
     fenetre_.setMinimumSize(0, 0);
     fenetre_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    essais_ = 0;
     secours_.start();
   }
 
@@ -72,7 +77,7 @@ class SuiviFenetre : public QObject {
   void retourForce() {
     if (!liberee_) return;
     if (fenetre_.windowHandle()->windowStates() & Agrandie) demandeEtatNormal();
-    if (fenetre_.size() == tailleFixe_)
+    if (fenetre_.size() == tailleFixe_ || ++essais_ == EssaisRetour)
       refixe();
     else
       secours_.start();
@@ -91,6 +96,7 @@ class SuiviFenetre : public QObject {
   bool liberee_ = false;  // the size is free while a maximise request is refused
   bool miseEnPageRetenue_ = false;
   QTimer secours_;
+  int essais_ = 0;  // delays run out since the size was freed
 };
 
 }  // namespace

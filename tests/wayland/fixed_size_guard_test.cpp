@@ -1,0 +1,77 @@
+// The fixed-size guard on its own, offscreen, where the test can play a compositor that gives the
+// window back its normal state at another size than its own: the guard must not leave the window's
+// size free for ever.
+
+#include <QElapsedTimer>
+#include <QResizeEvent>
+#include <QWidget>
+#include <QWindow>
+#include <QtTest>
+
+#include "fixed_size_guard.h"
+
+namespace tambri {
+
+namespace {
+
+// Turns the window's return to its own size after a maximise request into a return to another
+// size, once, as a compositor restoring a size of its own, or a user dragging a border, would.
+class RetourAUneAutreTaille : public QObject {
+ public:
+  RetourAUneAutreTaille(QWidget& fenetre, QSize autre) : fenetre_(fenetre), autre_(autre) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evenement) override {
+    if (fait_ || evenement->type() != QEvent::Resize) return false;
+    const bool tailleLibre = fenetre_.minimumSize() != fenetre_.maximumSize();
+    const bool normale = !(fenetre_.windowHandle()->windowStates() & Qt::WindowMaximized);
+    if (!tailleLibre || !normale || static_cast<QResizeEvent*>(evenement)->size() == autre_) return false;
+    fait_ = true;
+    fenetre_.resize(autre_);
+    return true;
+  }
+
+ private:
+  QWidget& fenetre_;
+  const QSize autre_;
+  bool fait_ = false;
+};
+
+}  // namespace
+
+class FixedSizeGuardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void revenueAUneAutreTailleElleEstFixeeQuandMeme() {
+    GardeTailleFixe garde;
+    QWidget fenetre;
+    const QSize taille(300, 200);
+    const QSize autre(420, 260);
+    fenetre.setFixedSize(taille);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    // Installed after the guard's own filter, so it is asked first.
+    RetourAUneAutreTaille compositeur(fenetre, autre);
+    fenetre.installEventFilter(&compositeur);
+
+    QWindow* w = fenetre.windowHandle();
+    QElapsedTimer temps;
+    temps.start();
+    w->setWindowStates(Qt::WindowMaximized);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return fenetre.size() == autre && !(w->windowStates() & Qt::WindowMaximized); }, 2000));
+    QVERIFY(fenetre.minimumSize() != fenetre.maximumSize());
+
+    QVERIFY2(QTest::qWaitFor([&] { return fenetre.minimumSize() == taille && fenetre.maximumSize() == taille; }, 6000),
+             "the size was never fixed again");
+    QCOMPARE(fenetre.size(), taille);
+    QCOMPARE(w->windowStates() & Qt::WindowMaximized, Qt::WindowStates());
+    qInfo("fixed again after %lld ms", static_cast<long long>(temps.elapsed()));
+  }
+};
+
+}  // namespace tambri
+
+QTEST_MAIN(tambri::FixedSizeGuardTest)
+#include "fixed_size_guard_test.moc"
