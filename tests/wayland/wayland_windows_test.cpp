@@ -38,6 +38,18 @@ bool MaximiseEtRevient(QWidget& fenetre) {
   return agrandie && revenue;
 }
 
+// The modal window that the test has just opened. Without it, nothing would close the window the
+// test waits on, and the test would hang until it is killed: it ends here, saying why.
+template <class Fenetre>
+Fenetre& FenetreModale(const char* quoi) {
+  QWidget* modale = QApplication::activeModalWidget();
+  auto* fenetre = qobject_cast<Fenetre*>(modale);
+  if (!fenetre)
+    qFatal("no %s is the modal window (the modal window: %s)", quoi,
+           modale ? modale->metaObject()->className() : "none");
+  return *fenetre;
+}
+
 }  // namespace
 
 class WaylandWindowsTest : public QObject {
@@ -77,14 +89,13 @@ class WaylandWindowsTest : public QObject {
     bool revenu = false;
     QWindow* proprietaire = nullptr;
     QTimer::singleShot(0, [&] {
-      auto* catalogue = qobject_cast<Publicite*>(QApplication::activeModalWidget());
-      if (!catalogue) return;
+      auto& catalogue = FenetreModale<Publicite>("catalogue");
       // Its animation pauses the event loop for seconds; the size is what is looked at here.
-      catalogue->AnimeTitre->stop();
-      catalogue->AnimationPermanente->stop();
-      proprietaire = catalogue->windowHandle()->transientParent();
-      if (QTest::qWaitForWindowExposed(catalogue)) revenu = MaximiseEtRevient(*catalogue);
-      catalogue->RetourJeu_Click();
+      catalogue.AnimeTitre->stop();
+      catalogue.AnimationPermanente->stop();
+      proprietaire = catalogue.windowHandle()->transientParent();
+      if (QTest::qWaitForWindowExposed(&catalogue)) revenu = MaximiseEtRevient(catalogue);
+      catalogue.RetourJeu_Click();
     });
     AffichePublicite(*jeu_);
     QVERIFY(revenu);
@@ -95,11 +106,10 @@ class WaylandWindowsTest : public QObject {
     bool revenue = false;
     QWindow* proprietaire = nullptr;
     QTimer::singleShot(0, [&] {
-      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!boite) return;
-      proprietaire = boite->windowHandle()->transientParent();
-      if (QTest::qWaitForWindowExposed(boite)) revenue = MaximiseEtRevient(*boite);
-      for (QAbstractButton* b : boite->buttons())
+      auto& boite = FenetreModale<QMessageBox>("message box");
+      proprietaire = boite.windowHandle()->transientParent();
+      if (QTest::qWaitForWindowExposed(&boite)) revenue = MaximiseEtRevient(boite);
+      for (QAbstractButton* b : boite.buttons())
         if (b->text() == QStringLiteral("Non")) b->click();
     });
     QCOMPARE(plateforme_->MsgBox(jeu_.get(), QStringLiteral("Voulez quitter TAMBRI ?"), 36, QStringLiteral("FIN")),
