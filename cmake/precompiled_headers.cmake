@@ -1,8 +1,10 @@
 # Precompiled headers, which the test command turns on for its sanitizer build (TAMBRI_PCH). Most of
 # a file's compile time goes to parsing Qt's headers: those that most files include are compiled
 # once, in a target of their own, and the Qt targets of ours reuse them. Builds without them (the
-# default, the run command's and the test command's plain build) compile every file on its own
-# includes, so that a missing #include still shows.
+# default, the run command's and the test command's plain build) compile every target file by
+# file, so that a missing #include shows there, except engine_tests, services_tests and the picture
+# generators' tambri_game_pictures and tambri-images-message: those compile in units of up to eight
+# files in every build, where a header that one file includes serves the files after it.
 option(TAMBRI_PCH "Precompile the Qt and standard headers that most files include" OFF)
 
 # GCC takes a precompiled header only where the macros that it tests are defined alike. The
@@ -32,10 +34,11 @@ function(tambri_precompiled_headers)
   endforeach()
 endfunction()
 
-# tambri_unity_with_precompiled_headers(<target>...): where headers are precompiled, these
-# libraries also compile as one unit each, so their headers are read once, not per file. Builds
-# without precompiled headers still compile every file on its own includes.
-function(tambri_unity_with_precompiled_headers)
+# tambri_unity_in_pch_build(<target>...): in the build that precompiles headers, these libraries
+# also compile in units of up to eight files (CMake's batch), so that the headers they share are
+# read once per unit, not per file, whether or not the target reuses the precompiled ones
+# (tambri_platform does not). Other builds compile them file by file.
+function(tambri_unity_in_pch_build)
   if(TAMBRI_PCH)
     set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ON)
   endif()
