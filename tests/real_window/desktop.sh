@@ -42,18 +42,17 @@ start_session_bus() {
 
 # mutter as a headless Wayland compositor with its XWayland, as in GNOME's Wayland session. It
 # chooses the X display and its key itself and hands them to the command it runs, which passes them
-# on and waits; mutter ends when that command does.
+# on and then lives as long as mutter does (mutter would end with it).
 start_mutter_wayland() {
   export XDG_RUNTIME_DIR="$work/runtime" XDG_SESSION_TYPE=wayland
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   start_session_bus
-  mutter --wayland --headless --virtual-monitor 1024x768 --wayland-display tambri-wayland -- \
-    sh -c 'env | grep -E "^(DISPLAY|XAUTHORITY|WAYLAND_DISPLAY)=" >"$0.tmp"; echo "$$" >"$0.pid"; mv "$0.tmp" "$0"; exec sleep 600' \
+  mutter --wayland --headless --virtual-monitor 1024x768 -- \
+    sh -c 'env | grep -E "^(DISPLAY|XAUTHORITY|WAYLAND_DISPLAY)=" >"$0.tmp"; mv "$0.tmp" "$0"; exec tail --pid=$PPID -f /dev/null' \
     "$work/session" >"$work/mutter.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$work/session" ] && break; sleep 0.1; done
   [ -s "$work/session" ] || fail "mutter did not start its XWayland: $(cat "$work/mutter.log")"
-  pids+=($(cat "$work/session.pid"))
   local line
   while read -r line; do export "${line?}"; done <"$work/session"
 }
