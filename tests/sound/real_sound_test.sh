@@ -9,13 +9,14 @@ set -euo pipefail
 check=$1
 run_dir=$2
 fresh_start_check=$3
+source "$(dirname "$0")/../real_window/desktop.sh"
 work=$(mktemp -d)
 server=""
 pids=()
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  end_running "${pids[@]}"
   if [ -n "$server" ]; then
-    kill "$server" 2>/dev/null || true
+    end_running "$server"
     wait "$server" 2>/dev/null || true
   fi
   rm -rf "$work"
@@ -57,7 +58,6 @@ pactl info >/dev/null 2>&1 || fail "the sound server did not answer within 10 s"
 timeout 180 "$check" "$work/sons" tambri_test.monitor "$run_dir" </dev/null || fail "sounds were not heard as expected (see above)"
 
 # The first moves of a fresh start: the recording runs before the game starts.
-source "$(dirname "$0")/../real_window/desktop.sh"
 start_desktop
 parecord --raw --format=s16le --rate=44100 --channels=1 --latency-msec=10 --device=tambri_test.monitor \
   >"$work/partie.raw" 2>"$work/parecord.log" &
@@ -83,6 +83,6 @@ for _ in $(seq 40); do
   "$fresh_start_check" "$work/partie.raw" "$run_dir" 2 >/dev/null 2>&1 && break
   sleep 0.5
 done
-kill "$game" "$recorder" 2>/dev/null || true
+end_running "$game" "$recorder"
 wait "$recorder" 2>/dev/null || true
 "$fresh_start_check" "$work/partie.raw" "$run_dir" 2 || fail "Key4 was not heard as expected on the first moves (see above)"

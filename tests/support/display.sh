@@ -2,6 +2,7 @@
 #
 # private_run NAME: a private folder $work for the test, kept when the test fails, and the array
 # $pids of processes ended when the test ends.
+# end_running PID...: signals those of the given processes that are still running.
 # start_display: starts Xvfb on a free display and exports DISPLAY.
 
 private_run() {
@@ -11,8 +12,18 @@ private_run() {
 }
 _end_private_run() {
   local status=$?
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  end_running "${pids[@]}"
   if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "files of the failed run kept in $work"; fi
+}
+
+# Bash reaps a background process as soon as it ends, waited for or not, and its id is then free
+# for any new process: only the ids that are still running jobs of this shell are ours to signal.
+end_running() {
+  local running p
+  running=" $(jobs -pr | tr '\n' ' ') "
+  for p in "$@"; do
+    if [[ $running == *" $p "* ]]; then kill "$p" 2>/dev/null || true; fi
+  done
 }
 
 # A display number of our own, drawn at random far above those a desktop uses, so that it is not
@@ -40,7 +51,7 @@ start_display() {
       return 0
     fi
     echo "tambri: no X server on display $display (attempt $attempt)" >>"$work/xvfb.log"
-    kill "$server" 2>/dev/null || true
+    end_running "$server"
   done
   return 1
 }
