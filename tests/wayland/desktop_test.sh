@@ -18,7 +18,10 @@ fail() {
 start_display || fail "Xvfb did not start"
 start_wayland || fail "weston did not start"
 export XDG_SESSION_TYPE=wayland
-unset QT_QPA_PLATFORM
+# The desktop here names none: the names of the session that starts the test are dropped, as some
+# Qt releases (not Debian 12's 6.4) choose X11 by themselves on a desktop named GNOME, and the check
+# below must see the program's own choice alone.
+unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP
 # No sound server: nothing is heard, and none is started for the game.
 export PULSE_SERVER="unix:$work/no-sound-server"
 
