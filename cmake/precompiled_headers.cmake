@@ -1,10 +1,10 @@
-# Precompiled headers, which the test command turns on for its sanitizer build (TAMBRI_PCH). Most of
-# a file's compile time goes to parsing Qt's headers: those that most files include are compiled
+# Precompiled headers, which the test command turns on for both its builds (TAMBRI_PCH). Most of a
+# file's compile time goes to parsing Qt's headers: those that most files include are compiled
 # once, in a target of their own, and the Qt targets of ours reuse them. Builds without them (the
-# default, the run command's and the test command's plain build) compile every target file by
-# file, so that a missing #include shows there, except engine_tests, services_tests and the picture
-# generators' tambri_game_pictures and tambri-images-message: those compile in units of up to eight
-# files in every build, where a header that one file includes serves the files after it.
+# default, as the run command makes a new build folder) compile every target file by file, so that
+# a missing #include shows there, except engine_tests, services_tests and the picture generators'
+# tambri_game_pictures and tambri-images-message: those compile in units of up to eight files in
+# every build, where a header that one file includes serves the files after it.
 option(TAMBRI_PCH "Precompile the Qt and standard headers that most files include" OFF)
 
 # GCC takes a precompiled header only where the macros that it tests are defined alike. The
