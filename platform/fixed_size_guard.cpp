@@ -14,9 +14,10 @@ constexpr Qt::WindowStates Agrandie = Qt::WindowMaximized | Qt::WindowFullScreen
 // A compositor answers a maximise request within milliseconds; one that ignores it altogether
 // (as a compositor that honours the fixed size does) must not leave the window unfixed for long.
 constexpr int DelaiRetourMs = 1000;
-// A window still normal at another size after this many delays (a border dragged meanwhile, a
-// compositor restoring a size of its own, or one that keeps every window maximised) will not come
-// back by itself: it is fixed at its size all the same.
+// A window still normal at another size after this many delays (a border dragged meanwhile, or a
+// compositor restoring a size of its own) will not come back by itself: it is fixed at its size
+// all the same. Only delays at whose end the window is normal count: one that a compositor keeps
+// maximised stays free, since a size fixed against a maximised configuration ends the program.
 constexpr int EssaisRetour = 3;
 
 // One fixed-size window, followed through a maximise request and its refusal.
@@ -72,15 +73,20 @@ class SuiviFenetre : public QObject {
     fenetre->setWindowStates(fenetre->windowStates() & ~Agrandie);
   }
 
-  // No answer came in time: the request was ignored, or the answer is slow. A window still at
-  // another size is not fixed yet, since the compositor holds it there until it is normal again.
+  // No answer came in time: the request was ignored, or the answer is slow. A window still
+  // maximised is asked again and left free for another delay: the state that the request sets at
+  // once is only the window's own until the compositor agrees. A normal window at another size is
+  // not fixed yet, since the compositor may still be bringing it back.
   void retourForce() {
     if (!liberee_) return;
-    if (fenetre_.windowHandle()->windowStates() & Agrandie) demandeEtatNormal();
-    if (fenetre_.size() == tailleFixe_ || ++essais_ == EssaisRetour)
-      refixe();
-    else
+    if (fenetre_.windowHandle()->windowStates() & Agrandie) {
+      demandeEtatNormal();
       secours_.start();
+    } else if (fenetre_.size() == tailleFixe_ || ++essais_ == EssaisRetour) {
+      refixe();
+    } else {
+      secours_.start();
+    }
   }
 
   void refixe() {
@@ -96,7 +102,7 @@ class SuiviFenetre : public QObject {
   bool liberee_ = false;  // the size is free while a maximise request is refused
   bool miseEnPageRetenue_ = false;
   QTimer secours_;
-  int essais_ = 0;  // delays run out since the size was freed
+  int essais_ = 0;  // delays run out in the normal state since the size was freed
 };
 
 }  // namespace

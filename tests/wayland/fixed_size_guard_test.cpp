@@ -1,6 +1,7 @@
-// The fixed-size guard on its own, offscreen, where the test can play a compositor that gives the
-// window back its normal state at another size than its own: the guard must not leave the window's
-// size free for ever.
+// The fixed-size guard on its own, offscreen, where the test plays the compositor: one that gives
+// the window back its normal state at another size than its own, where the guard must not leave
+// the window's size free for ever, and one that keeps it maximised, where the guard must never fix
+// its size.
 
 #include <QElapsedTimer>
 #include <QResizeEvent>
@@ -37,6 +38,17 @@ class RetourAUneAutreTaille : public QObject {
   bool fait_ = false;
 };
 
+// Answers every request for the normal state by maximising the window again at once, as a
+// compositor that keeps every window maximised does.
+class ToujoursAgrandie : public QObject {
+ public:
+  explicit ToujoursAgrandie(QWindow& fenetre) {
+    connect(&fenetre, &QWindow::windowStateChanged, this, [&fenetre](Qt::WindowState etat) {
+      if (!(etat & Qt::WindowMaximized)) fenetre.setWindowStates(Qt::WindowMaximized);
+    });
+  }
+};
+
 }  // namespace
 
 class FixedSizeGuardTest : public QObject {
@@ -68,6 +80,23 @@ class FixedSizeGuardTest : public QObject {
     QCOMPARE(fenetre.size(), taille);
     QCOMPARE(w->windowStates() & Qt::WindowMaximized, Qt::WindowStates());
     qInfo("fixed again after %lld ms", static_cast<long long>(temps.elapsed()));
+  }
+
+  void gardeeAgrandieSaTailleResteLibre() {
+    GardeTailleFixe garde;
+    QWidget fenetre;
+    const QSize taille(300, 200);
+    fenetre.setFixedSize(taille);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QWindow* w = fenetre.windowHandle();
+    ToujoursAgrandie compositeur(*w);
+
+    w->setWindowStates(Qt::WindowMaximized);
+    // Past the guard's three delays of a second each, with room to spare.
+    const bool fixee = QTest::qWaitFor([&] { return fenetre.minimumSize() == fenetre.maximumSize(); }, 4500);
+    QVERIFY2(!fixee, "the size was fixed while the compositor kept the window maximised");
+    QVERIFY(w->windowStates() & Qt::WindowMaximized);
   }
 };
 
