@@ -47,6 +47,15 @@ class SansAnnulation : public QObject {
 
 // The longest a help command may hold the game when the viewer's pipe is full.
 constexpr int DelaiEcritureAide = 200;
+// The longest the platform, as it goes, waits for a viewer to quit by itself.
+constexpr int DelaiFinAide = 1000;
+
+// Lets a viewer whose input is closed quit by itself for a moment, then ends it.
+void TermineAide(QProcess& aide) {
+  if (aide.state() == QProcess::NotRunning || aide.waitForFinished(DelaiFinAide)) return;
+  aide.kill();
+  aide.waitForFinished();
+}
 
 }  // namespace
 
@@ -61,13 +70,14 @@ QtPlatform::QtPlatform(QString programmeAide)
     gardeTailleFixe_ = std::make_unique<GardeTailleFixe>();
 }
 
+// The viewer quits by itself once its standard input closes; it is given that chance, as are
+// viewers told to quit that have not ended yet. Their objects go with the platform.
 QtPlatform::~QtPlatform() {
-  // The viewer quits by itself once its standard input closes; give it that chance.
-  if (aideOuverte()) {
-    aide_->closeWriteChannel();
-    aide_->waitForFinished(1000);
-  }
+  if (aideOuverte()) aide_->closeWriteChannel();
+  if (aide_) TermineAide(*aide_);
   delete aide_;
+  for (QProcess* partante : aidesPartantes_.findChildren<QProcess*>(QString(), Qt::FindDirectChildrenOnly))
+    TermineAide(*partante);
 }
 
 void QtPlatform::Sleep(int millisecondes) {
@@ -153,7 +163,8 @@ void QtPlatform::WinHelp(qint32, const QString& fichierAide, int commande, qint3
       if (aideOuverte()) {
         envoieAide("quitter");
         aide_->closeWriteChannel();
-        // Let it end in its own time; the object goes once it has.
+        // Let it end in its own time; the object goes once it has, or with the platform.
+        aide_->setParent(&aidesPartantes_);
         QObject::connect(aide_, &QProcess::finished, aide_, &QObject::deleteLater);
         aide_ = nullptr;
       }

@@ -2,6 +2,7 @@
 // The real platform on Qt: blocking pauses, the event loop, message boxes, the beep, the browser,
 // the help viewer process, sound playback, the screen, window frames and the process itself.
 
+#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -45,6 +46,7 @@ class QtPlatform : public Plateforme {
 
   QString programmeAide_;
   QProcess* aide_ = nullptr;  // the running help viewer, if any
+  QObject aidesPartantes_;    // viewers told to quit, until they have ended
   std::unique_ptr<SortieSon> son_;
   std::unique_ptr<GardeTailleFixe> gardeTailleFixe_;  // under Wayland only
 };

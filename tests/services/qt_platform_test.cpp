@@ -181,6 +181,27 @@ TEST_F(VisionneuseAide, UneVisionneuseFermeeParLUtilisateurEstRelancee) {
   EXPECT_EQ(attend(2), QStringList({"lance /jeux/tambri/TAMBRI.HLP", "lance /jeux/tambri/TAMBRI.HLP --contexte 3"}));
 }
 
+TEST_F(VisionneuseAide, UneVisionneuseQuiNeQuittePasFinitAvecLaPlateforme) {
+  // Deaf to the end of its input and to SIGTERM.
+  const QString lente = ecrit(QStringLiteral("lente"), "trap '' TERM\nexec sleep 60\n");
+  pid_t pid = 0;
+  {
+    QtPlatform p(lente);
+    p.WinHelp(1, aide, HELP_CONTENTS, 0);
+    QFile fichierPid(dossier.filePath("pid"));
+    QElapsedTimer t;
+    t.start();
+    while (fichierPid.size() == 0 && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(fichierPid.open(QIODevice::ReadOnly));
+    pid = fichierPid.readAll().trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    p.WinHelp(1, aide, HELP_QUIT, 0);
+  }  // the platform goes while the viewer told to quit still runs
+  const bool survit = ::kill(pid, 0) == 0;
+  if (survit) ::kill(pid, SIGKILL);
+  EXPECT_FALSE(survit) << "the viewer told to quit outlived the platform";
+}
+
 // A game, in a process of its own, opens the help with this viewer, runs for attente ms and ends:
 // killed outright, or through its unload (the quit command, then the process's end at once).
 struct FinDuJeu {
