@@ -11,9 +11,10 @@ class QWidget;
 
 namespace tambri {
 
-// For a few seconds from now, calls corrige once with the frame that the window manager sets on
-// the window, as soon as it differs from suppose (the frame the window was placed by). Does
-// nothing off the X11 platform, where no window manager tells frames.
+// Called before the window shows. The first frame that the window manager sets on the window
+// from now on, within a few seconds, ends the watch; corrige is called with it if it differs from
+// suppose (the frame the window was placed by). Does nothing off the X11 platform, where no window
+// manager tells frames.
 void SuitCadreReel(QWidget& fenetre, QMargins suppose, std::function<void(QMargins)> corrige);
 
 }  // namespace tambri
