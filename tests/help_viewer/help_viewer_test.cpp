@@ -15,6 +15,7 @@
 
 #include "help_sections.h"
 #include "help_window.h"
+#include "private_home.h"
 #include "stdin_commands.h"
 #include "viewer_commands.h"
 
@@ -34,6 +35,9 @@ QString TexteAide() {
 
 class HelpViewerTest : public QObject {
   Q_OBJECT
+
+  // For the viewers that the test starts.
+  const DossierPersonnelPrive dossierPersonnel_;
 
  private slots:
   void leFichierLivreAUneSectionParSujet() {

@@ -16,7 +16,8 @@ fail() {
 }
 
 start_display || fail "Xvfb did not start"
-unset DBUS_SESSION_BUS_ADDRESS
+# The session bus that private_run names does not exist, and the address keeps libdbus from
+# starting one through the display.
 
 # Its standard input is a pipe that stays open until the command is written.
 mkfifo "$work/commands"

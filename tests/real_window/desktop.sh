@@ -44,8 +44,7 @@ start_session_bus() {
 # chooses the X display and its key itself and hands them to the command it runs, which passes them
 # on and then lives as long as mutter does (mutter would end with it).
 start_mutter_wayland() {
-  export XDG_RUNTIME_DIR="$work/runtime" XDG_SESSION_TYPE=wayland
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export XDG_SESSION_TYPE=wayland
   start_session_bus
   mutter --wayland --headless --virtual-monitor 1024x768 -- \
     sh -c 'env | grep -E "^(DISPLAY|XAUTHORITY|WAYLAND_DISPLAY)=" >"$0.tmp"; mv "$0.tmp" "$0"; exec tail --pid=$PPID -f /dev/null' \

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 
+#include "private_home.h"
+
 int main(int argc, char** argv) {
+  const DossierPersonnelPrive dossierPersonnel;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The real platform connects to the sound server as it is made. The tests name one that cannot
   // exist, so that they never reach a desktop's server, and libpulse, which starts a server of its

@@ -13,6 +13,7 @@ source "$(dirname "$0")/../real_window/desktop.sh"
 work=$(mktemp -d)
 server=""
 pids=()
+private_home
 cleanup() {
   end_running "${pids[@]}"
   if [ -n "$server" ]; then
@@ -37,7 +38,7 @@ done
 # A private server: its own runtime folder, home and socket, so it neither meets nor disturbs a
 # desktop's server; no default script, so no hardware, D-Bus or realtime modules. As root it
 # warns that it is meant for a user session, and runs.
-mkdir -m 700 "$work/runtime" "$work/home" "$work/sons"
+mkdir "$work/sons"
 env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
   pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=no \
   --realtime=no --high-priority=no --log-target=stderr \
@@ -46,8 +47,7 @@ env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
   </dev/null >"$work/pulseaudio.log" 2>&1 &
 server=$!
 
-export PULSE_SERVER="unix:$work/pulse.sock" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-unset DISPLAY
+export PULSE_SERVER="unix:$work/pulse.sock"
 for _ in $(seq 100); do
   pactl info >/dev/null 2>&1 && break
   kill -0 "$server" 2>/dev/null || fail "the sound server stopped at start"

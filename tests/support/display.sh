@@ -1,7 +1,9 @@
 # Sourced by the tests that run a program on a real display.
 #
-# private_run NAME: a private folder $work for the test, kept when the test fails, and the array
-# $pids of processes ended when the test ends.
+# private_run NAME: a private folder $work for the test, kept when the test fails, the array $pids
+# of processes ended when the test ends, and a private home (private_home).
+# private_home: a home, XDG folders and runtime folder of the test's own in $work, no display and
+# no session bus, for every program that the test starts.
 # end_running PID...: signals those of the given processes that are still running.
 # start_display: starts Xvfb on a free display and exports DISPLAY.
 
@@ -9,6 +11,21 @@ private_run() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/tambri-$1.XXXXXX")
   pids=()
   trap _end_private_run EXIT
+  private_home
+}
+
+# Window managers, compositors, the sound server and the game keep settings, caches and logs in
+# the home and XDG folders, and reach the desktop's session bus and displays by name: the test's
+# own, none of the user's. A test that needs a display or a bus starts one of its own; the address
+# here leads to no bus, so that none is started through the display either.
+private_home() {
+  export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share" \
+    XDG_STATE_HOME="$HOME/.local/state"
+  mkdir -p "$HOME"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+  unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
 }
 _end_private_run() {
   local status=$?

@@ -1,13 +1,10 @@
-# Sourced by the tests that run a program on a Wayland desktop; needs $work and $pids from
-# private_run (display.sh).
+# Sourced by the tests that run a program on a Wayland desktop; needs $work, $pids and the private
+# runtime folder from private_run (display.sh).
 #
-# start_wayland: starts a private weston on its headless backend, its runtime folder in $work, and
-# exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY for its clients.
+# start_wayland: starts a private weston on its headless backend and exports WAYLAND_DISPLAY for
+# its clients.
 
 start_wayland() {
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -p "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
   # No configuration of the user's, no screen lock, no keyboard of the shell's.
   weston --no-config --backend=headless-backend.so --socket=tambri-wayland --idle-time=0 \
     >"$work/weston.log" 2>&1 &
