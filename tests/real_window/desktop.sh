@@ -7,9 +7,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
 # A virtual screen with a window manager; sets DISPLAY, screen_w and screen_h. The window manager
 # is openbox unless $1 names another: mutter (GNOME's, on X11), kwin (KDE's, on X11), or
 # mutter-wayland (GNOME's Wayland session, where the game is an X11 client of its XWayland).
+# frames_told is yes where the window manager tells a window's frame before the window shows,
+# which is then placed by it at once. Every move of a frame is logged (see frame_moves).
 start_desktop() {
+  frames_told=no
   case "${1:-openbox}" in
     openbox)
+      frames_told=yes
       start_display || fail "Xvfb did not start"
       openbox >"$work/openbox.log" 2>&1 &
       pids+=($!) ;;
@@ -30,6 +34,33 @@ start_desktop() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
     fail "${1:-openbox} did not start: $(cat "$work"/*.log)"
   read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
+  # The frames are the root window's children: their events, line by line as they come.
+  stdbuf -oL xev -root -event substructure >"$work/frame-events.log" 2>&1 &
+  pids+=($!)
+}
+
+# The moves of the frame around window $1 since it was first mapped, one line each: "from (x,y) to
+# (x,y)".
+frame_moves() {
+  local frame=$1 parent
+  # The frame is the window's ancestor just below the root.
+  while parent=$(xwininfo -children -id "$frame" | awk '/Parent window id:/ {print $4}') &&
+    [ -n "$parent" ] && [ "$parent" != "$(xwininfo -root | awk '/Window id:/ {print $4}')" ]; do
+    frame=$parent
+  done
+  awk -v w="$frame" '
+    /^(Create|Configure)Notify event/ {type = "configure"; next}
+    /^MapNotify event/ {type = "map"; next}
+    /^[A-Za-z]/ {type = ""; next}
+    type != "" && index($0, "window " w ",") {
+      if (type == "map") mapped = 1
+      else if (match($0, /\(-?[0-9]+,-?[0-9]+\)/)) {
+        at = substr($0, RSTART, RLENGTH)
+        if (mapped && last != "" && at != last) print "from " last " to " at
+        last = at
+      }
+      type = ""
+    }' "$work/frame-events.log"
 }
 
 # A private session bus, which GNOME's and KDE's window managers want.
@@ -91,12 +122,17 @@ frame_centred() {
   [ "${dx2#-}" -le 2 ] && [ "${dy2#-}" -le 2 ]
 }
 
-# The frame of window $1 is centred ($2 names it): at once where the window manager tells frames
-# beforehand, within seconds where the game must wait for the frame to be drawn.
+# The frame of window $1 is centred ($2 names it): where the window manager tells frames
+# beforehand, from the moment the window shows, with no move since; elsewhere within seconds, once
+# the game has seen the frame drawn and moved the window once.
 check_centred() {
-  local offset
+  local offset moves
   for _ in $(seq 50); do frame_centred "$1" && break; sleep 0.1; done
   frame_centred "$1" || fail "$2: $offset"
+  if [ "$frames_told" = yes ]; then
+    moves=$(frame_moves "$1")
+    [ -z "$moves" ] || fail "$2: its frame moved after it showed, though the window manager told the frame beforehand: $moves"
+  fi
   echo "ok: $2 centred ($offset)"
 }
 
@@ -113,6 +149,13 @@ open_about_box() {
   dy=$((my - (oy - frame_t) - 53))
   [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the about box opened at $mx,$my, off its place by $dx,$dy px"
   echo "ok: the about box opened at its place over the game window"
+}
+
+# Closes the about box with OK, which has the keyboard focus, and waits for it to go.
+close_about_box() {
+  xdotool key space
+  for _ in $(seq 30); do xdotool search --onlyvisible --name "^MESSAGE$" >/dev/null 2>&1 || return 0; sleep 0.1; done
+  fail "OK did not close the about box"
 }
 
 # Absolute position of a window's client area: "x y".

@@ -24,7 +24,7 @@ start_game "$run_dir"
 game_window=$(wait_window "TAMBRI freeware")
 check_centred "$game_window" "the game window"
 open_about_box "$game_window"
-xdotool key space
+close_about_box
 
 # The catalogue: its button is at (75, 1680) twips, 700 x 735.
 read -r ox oy < <(client_origin "$game_window")

@@ -31,6 +31,15 @@ check() {
 
 game_window=$(wait_window "TAMBRI freeware")
 check_centred "$game_window" "the game window"
+# A frame set once the window is up (decorations toggled from the window menu, another theme) is
+# not the game's to follow: the window stays where it is, wherever the user may have moved it.
+extents=$(xprop -id "$game_window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+xprop -id "$game_window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "3, 3, 50, 3"
+sleep 0.5
+moves=$(frame_moves "$game_window")
+[ -z "$moves" ] || fail "a frame set once the window was up moved it: $moves"
+xprop -id "$game_window" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$extents"
+echo "ok: a frame set once the window is up does not move it"
 read -r ox oy < <(client_origin "$game_window")
 echo "game window client area at $ox,$oy"
 
@@ -60,10 +69,7 @@ check_owner() {
 
 open_about_box "$game_window"
 check_owner "$message" "the about box"
-# OK has the keyboard focus.
-xdotool key space
-for _ in $(seq 30); do xdotool search --onlyvisible --name "^MESSAGE$" >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name "^MESSAGE$" >/dev/null 2>&1 && fail "OK did not close the about box"
+close_about_box
 
 # The quit question: its button is at (75, 6360) twips. Tab takes the focus from Oui to Non.
 xdotool mousemove $((ox + 28)) $((oy + 448)) click 1

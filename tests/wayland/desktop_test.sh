@@ -29,7 +29,7 @@ export PULSE_SERVER="unix:$work/no-sound-server"
 start_game "$run_dir"
 window=$(wait_window "TAMBRI freeware")
 echo "ok: with both displays and no platform chosen, the game window is on the X display ($window)"
-kill "$game"
+end_running "$game"
 wait "$game" 2>/dev/null || true
 
 # Asked for Wayland, it is a Wayland client: its window's title goes to the compositor, no window
