@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
+
 namespace tambri {
 
 namespace {
@@ -26,6 +28,7 @@ class SuiviFenetre : public QObject {
  public:
   explicit SuiviFenetre(QWidget& fenetre) : QObject(&fenetre), fenetre_(fenetre) {
     fenetre.installEventFilter(this);
+    fenetre.windowHandle()->installEventFilter(this);
     // The title bar's button changes the window's state at once, before the compositor answers:
     // the size is freed then, so that the maximised configuration that follows can be obeyed.
     connect(fenetre.windowHandle(), &QWindow::windowStateChanged, this, &SuiviFenetre::etatChange);
@@ -35,8 +38,15 @@ class SuiviFenetre : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* evenement) override {
+  bool eventFilter(QObject* objet, QEvent* evenement) override {
     if (!liberee_) return false;
+    // A state that comes from the window system is the compositor's configuration; the one that
+    // a request sets at once is only the window's wish.
+    if (objet == fenetre_.windowHandle()) {
+      if (evenement->type() == QEvent::WindowStateChange && evenement->spontaneous())
+        configure_ = fenetre_.windowHandle()->windowStates();
+      return false;
+    }
     if (evenement->type() == QEvent::Resize) suit();
     // A window that fixes its own size whenever its layout is asked again (a message box does)
     // would hold itself to it against the compositor: the request waits until the size is fixed.
@@ -56,15 +66,20 @@ class SuiviFenetre : public QObject {
     fenetre_.setMinimumSize(0, 0);
     fenetre_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     essais_ = 0;
+    configure_.reset();
     secours_.start();
   }
+
+  // The compositor has answered since the size was freed, and its last configuration is not
+  // maximised: it answers every maximise request in order, so none is on its way any more.
+  bool normaleConfiguree() const { return configure_ && !(*configure_ & Agrandie); }
 
   // Maximised at the compositor's size: back to normal. Normal at its own size: fixed again.
   void suit() {
     QWindow* fenetre = fenetre_.windowHandle();
     if ((fenetre->windowStates() & Agrandie) && fenetre_.size() != tailleFixe_)
       QTimer::singleShot(0, this, &SuiviFenetre::demandeEtatNormal);
-    else if (!(fenetre->windowStates() & Agrandie) && fenetre_.size() == tailleFixe_)
+    else if (normaleConfiguree() && fenetre_.size() == tailleFixe_)
       refixe();
   }
 
@@ -74,13 +89,16 @@ class SuiviFenetre : public QObject {
   }
 
   // No answer came in time: the request was ignored, or the answer is slow. A window still
-  // maximised is asked again and left free for another delay: the state that the request sets at
-  // once is only the window's own until the compositor agrees. A normal window at another size is
-  // not fixed yet, since the compositor may still be bringing it back.
+  // maximised is asked again and left free for another delay, as is one whose compositor has not
+  // configured it normal yet: a size fixed before its maximised configuration arrives ends the
+  // program. A normal window at another size is not fixed yet, since the compositor may still be
+  // bringing it back.
   void retourForce() {
     if (!liberee_) return;
     if (fenetre_.windowHandle()->windowStates() & Agrandie) {
       demandeEtatNormal();
+      secours_.start();
+    } else if (!normaleConfiguree()) {
       secours_.start();
     } else if (fenetre_.size() == tailleFixe_ || ++essais_ == EssaisRetour) {
       refixe();
@@ -103,6 +121,7 @@ class SuiviFenetre : public QObject {
   bool miseEnPageRetenue_ = false;
   QTimer secours_;
   int essais_ = 0;  // delays run out in the normal state since the size was freed
+  std::optional<Qt::WindowStates> configure_;  // the compositor's last state since then
 };
 
 }  // namespace

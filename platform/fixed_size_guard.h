@@ -3,8 +3,9 @@
 // size, and the compositor then holds the window to the maximised size: a window that keeps its
 // own size breaks the protocol, and the broken connection ends the program. The guard refuses the
 // maximising instead: it lets the window take the size it is configured with, asks at once for the
-// normal state again and, once the window is back at its own size (or normal a few seconds on,
-// whatever its size), fixes that size again. A window that stays maximised stays free.
+// normal state again and, once the compositor has configured it normal at its own size (or normal
+// at any size a few seconds on), fixes that size again. A window that the compositor keeps
+// maximised, or has not answered for yet, stays free.
 
 #include <QObject>
 
