@@ -8,7 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/display.sh"
 # is openbox unless $1 names another: mutter (GNOME's, on X11), kwin (KDE's, on X11), or
 # mutter-wayland (GNOME's Wayland session, where the game is an X11 client of its XWayland).
 # frames_told is yes where the window manager tells a window's frame before the window shows,
-# which is then placed by it at once. Every move of a frame is logged (see frame_moves).
+# which is then placed by it at once.
 start_desktop() {
   frames_told=no
   case "${1:-openbox}" in
@@ -34,7 +34,11 @@ start_desktop() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
     fail "${1:-openbox} did not start: $(cat "$work"/*.log)"
   read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
-  # The frames are the root window's children: their events, line by line as they come.
+}
+
+# Logs every move of the frames from now on, for frame_moves and check_centred; before the game
+# starts. The frames are the root window's children: their events, line by line as they come.
+log_frames() {
   stdbuf -oL xev -root -event substructure >"$work/frame-events.log" 2>&1 &
   pids+=($!)
 }

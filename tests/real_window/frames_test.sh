@@ -19,6 +19,7 @@ start_desktop "$window_manager"
 echo "$window_manager: screen ${screen_w}x$screen_h"
 # No sound server: nothing is heard, and none is started for the game.
 export PULSE_SERVER="unix:$work/no-sound-server"
+log_frames
 start_game "$run_dir"
 
 game_window=$(wait_window "TAMBRI freeware")

@@ -20,6 +20,7 @@ fail() {
 start_desktop
 # No sound server: nothing is heard, and none is started for the game.
 export PULSE_SERVER="unix:$work/no-sound-server"
+log_frames
 start_game "$run_dir"
 
 # check <family> <x> <y> <w> <h> <min> <what>: pixels relative to the origin in $ox $oy.
