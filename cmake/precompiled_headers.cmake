@@ -22,7 +22,8 @@ if(TAMBRI_PCH)
 endif()
 
 # tambri_precompiled_headers(<target>...): the targets, which link Qt Gui, reuse the headers in a
-# build with TAMBRI_PCH. Their moc file is left out: in most it is empty, and loading the headers would cost more than it saves.
+# build with TAMBRI_PCH. Their moc file is left out: in most it is empty, and loading the headers
+# would cost more than it saves.
 function(tambri_precompiled_headers)
   if(NOT TAMBRI_PCH)
     return()
