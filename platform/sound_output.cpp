@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace tambri {
 
 namespace {
+
+constexpr size_t AttenteMax = 8;
 
 struct FermeFlux {
   void operator()(pa_simple* flux) const { pa_simple_free(flux); }
@@ -57,14 +60,15 @@ SortieSon::~SortieSon() {
 void SortieSon::joue(const QString& chemin) {
   {
     std::lock_guard<std::mutex> garde(verrou_);
-    demande_ = chemin;
+    attente_.push_back(chemin);
+    if (attente_.size() > AttenteMax) attente_.pop_front();
   }
   reveil_.notify_one();
 }
 
 bool SortieSon::interrompu() {
   std::lock_guard<std::mutex> garde(verrou_);
-  return fin_ || demande_.has_value();
+  return fin_ || !attente_.empty();
 }
 
 void SortieSon::boucle() {
@@ -76,10 +80,10 @@ void SortieSon::boucle() {
     QString chemin;
     {
       std::unique_lock<std::mutex> garde(verrou_);
-      reveil_.wait(garde, [this] { return fin_ || demande_.has_value(); });
+      reveil_.wait(garde, [this] { return fin_ || !attente_.empty(); });
       if (fin_) return;
-      chemin = *demande_;
-      demande_.reset();
+      chemin = attente_.front();
+      attente_.pop_front();
     }
     const std::optional<SonPcm> son = LitSon(chemin);
     if (!son) continue;
@@ -90,13 +94,16 @@ void SortieSon::boucle() {
       canaux = son->canaux;
       if (!flux) continue;  // no sound server: silence
     }
-    // Written in slices of 20 ms so that a new sound can cut this one short. What has already gone
-    // to the server still plays: dropping it would silence a sound that the next one follows
-    // within the server's latency, as the computer's reply follows the player's move.
+    // Written in slices of 20 ms so that a new sound can cut this one short, from its second
+    // slice on: the first always goes, so that a sound followed at once by the next is still
+    // heard. What has already gone to the server still plays: dropping it would silence a sound
+    // that the next one follows within the server's latency, as the computer's reply follows the
+    // player's move.
     int erreur = 0;
     bool coupe = false;
+    bool premiere = true;
     for (const std::span<const qint16> tranche : Tranches(*son)) {
-      if (interrompu()) {
+      if (!std::exchange(premiere, false) && interrompu()) {
         coupe = true;
         break;
       }

@@ -1,14 +1,16 @@
 #pragma once
 // Plays the program's sounds on a thread of their own, so that a sound goes on while the
 // user-interface thread sleeps through a blink or a pause. A new sound cuts the one playing short,
-// once what the server already holds of it (its 50 ms buffer at most) has played. The connection
-// to the sound server opens as the object is made. Without a sound server nothing is heard and
-// nothing is reported.
+// once what the server already holds of it (its 50 ms buffer at most) has played. Every sound
+// asked for starts, even when the next one comes before the thread has got to it, as the
+// computer's reply follows the player's move within milliseconds: it plays its first slice before
+// the next cuts it short. The connection to the sound server opens as the object is made. Without
+// a sound server nothing is heard and nothing is reported.
 
 #include <QString>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
-#include <optional>
 #include <span>
 #include <thread>
 #include <vector>
@@ -36,7 +38,9 @@ class SortieSon {
 
   std::mutex verrou_;
   std::condition_variable reveil_;
-  std::optional<QString> demande_;  // the next file to play
+  // Files asked for and not started yet, oldest first. A server that stops taking sound holds the
+  // thread; the queue then keeps only the latest few.
+  std::deque<QString> attente_;
   bool fin_ = false;
   std::thread fil_;
 };

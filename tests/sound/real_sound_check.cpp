@@ -1,6 +1,7 @@
 // Plays sound files of several formats through the program's sound output and records what the
 // sound server's sink gives out with parecord: each readable file must be heard for as long as
-// it lasts, at its own rate, and an unreadable one not at all.
+// it lasts, at its own rate, and an unreadable one not at all; a sound followed at once by another
+// must be heard before the other cuts it short.
 //
 // real_sound_check <empty folder> <sink monitor source> <run folder>
 // PULSE_SERVER names the server; the caller starts it.
@@ -15,6 +16,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "recording.h"
@@ -40,9 +42,10 @@ int MsDansLeFichier(const SonPcm& son) {
   return MsEntendues(mono.data(), static_cast<qsizetype>(mono.size()), son.frequence);
 }
 
-// Records the sink while `chemin` plays, until the sound has ended (300 ms of silence after it)
-// or `attenteMs` have passed; returns the milliseconds heard, or nothing if recording failed.
-std::optional<int> Ecoute(tambri::SortieSon& sortieSon, const QString& chemin, const QString& source, int attenteMs) {
+// Records the sink while `demande` asks for sounds and they play, until the sound has ended
+// (300 ms of silence after it) or `attenteMs` have passed; returns what was recorded from the
+// moment they were asked for, or nothing if recording failed.
+std::optional<std::vector<qint16>> Ecoute(const std::function<void()>& demande, const QString& source, int attenteMs) {
   QProcess enregistreur;
   enregistreur.start(QStringLiteral("parecord"),
                      {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
@@ -61,7 +64,7 @@ std::optional<int> Ecoute(tambri::SortieSon& sortieSon, const QString& chemin, c
   brut += enregistreur.readAllStandardOutput();
   const qsizetype debut = brut.size() / 2;  // samples before the sound was asked for
 
-  sortieSon.joue(chemin);
+  demande();
   QElapsedTimer montre;
   montre.start();
   const qsizetype bloc = FrequenceEnregistrement * BlocMs / 1000;
@@ -78,7 +81,22 @@ std::optional<int> Ecoute(tambri::SortieSon& sortieSon, const QString& chemin, c
   enregistreur.terminate();
   enregistreur.waitForFinished(5000);
   const auto* e = reinterpret_cast<const qint16*>(brut.constData());
-  return MsEntendues(e + debut, brut.size() / 2 - debut, FrequenceEnregistrement);
+  return std::vector<qint16>(e + debut, e + brut.size() / 2);
+}
+
+// Milliseconds from the tone `premier` first heard to the tone `second` first heard, in windows of
+// 5 ms, one a millisecond; -1 when either was never heard, or `second` came first.
+int MsDuPremierTon(const std::vector<qint16>& enregistrement, double premier, double second) {
+  const qsizetype fenetre = FrequenceEnregistrement / 200, pas = FrequenceEnregistrement / 1000;
+  const double seuil = 4000;  // a quarter of the tones' amplitude
+  std::optional<int> debut;
+  for (qsizetype i = 0; i + fenetre <= qsizetype(enregistrement.size()); i += pas) {
+    const qint16* e = enregistrement.data() + i;
+    const int ms = int(i / pas);
+    if (tambri::test::AmplitudeDuTon(e, fenetre, FrequenceEnregistrement, second) >= seuil) return debut ? ms - *debut : -1;
+    if (!debut && tambri::test::AmplitudeDuTon(e, fenetre, FrequenceEnregistrement, premier) >= seuil) debut = ms;
+  }
+  return -1;
 }
 
 struct Essai {
@@ -146,15 +164,45 @@ int main(int argc, char** argv) {
   tambri::SortieSon sortieSon;
   int echecs = 0;
   for (const Attendu& a : attendus) {
-    const std::optional<int> entendu = Ecoute(sortieSon, a.chemin, source, a.ms + 2000);
-    if (!entendu) return 1;
+    const std::optional<std::vector<qint16>> enregistrement = Ecoute([&] { sortieSon.joue(a.chemin); }, source, a.ms + 2000);
+    if (!enregistrement) return 1;
+    const int entendu = MsEntendues(enregistrement->data(), qsizetype(enregistrement->size()), FrequenceEnregistrement);
     // Blocks fall differently in the file and in the recording, and the server resamples.
     const int marge = a.ms / 5 + 2 * BlocMs;
-    const bool bon = a.ms == 0 ? *entendu == 0 : std::abs(*entendu - a.ms) <= marge;
-    sortie << (bon ? "ok:   " : "FAIL: ") << a.quoi << ": heard " << *entendu << " ms, expected " << a.ms
+    const bool bon = a.ms == 0 ? entendu == 0 : std::abs(entendu - a.ms) <= marge;
+    sortie << (bon ? "ok:   " : "FAIL: ") << a.quoi << ": heard " << entendu << " ms, expected " << a.ms
            << " ms" << (a.ms ? QStringLiteral(" +- %1").arg(marge) : QString()) << Qt::endl;
     if (!bon) ++echecs;
   }
-  sortie << attendus.size() - static_cast<size_t>(echecs) << " passed, " << echecs << " failed" << Qt::endl;
+
+  // A sound followed at once by the next, asked for while the sound thread is busy with a third,
+  // so that it has not started either when the next comes, as the computer's reply follows the
+  // player's move on a busy machine: it is heard, cut short, and then the next one.
+  const double tons[] = {500, 1000, 2000};
+  QString chemins[3];
+  for (int i = 0; i < 3; ++i) {
+    chemins[i] = dossier.filePath(QStringLiteral("ton%1.wav").arg(tons[i]));
+    if (!tambri::test::EcritSon(chemins[i], SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 1,
+                                tambri::test::Sinus(22050, 1, 22050 * DureeTonMs / 1000, tons[i], 0.5))) {
+      sortie << "FAIL: cannot write " << chemins[i] << Qt::endl;
+      return 1;
+    }
+  }
+  const std::optional<std::vector<qint16>> suite = Ecoute(
+      [&] {
+        sortieSon.joue(chemins[0]);
+        QThread::msleep(DureeTonMs / 3);
+        sortieSon.joue(chemins[1]);
+        sortieSon.joue(chemins[2]);
+      },
+      source, 3 * DureeTonMs + 2000);
+  if (!suite) return 1;
+  const int avant = MsDuPremierTon(*suite, tons[1], tons[2]);
+  const bool bon = avant >= 5;
+  sortie << (bon ? "ok:   " : "FAIL: ") << "two sounds asked for at once: the first heard for " << avant
+         << " ms before the second (-1: not both, in that order)" << Qt::endl;
+  if (!bon) ++echecs;
+
+  sortie << attendus.size() + 1 - static_cast<size_t>(echecs) << " passed, " << echecs << " failed" << Qt::endl;
   return echecs == 0 ? 0 : 1;
 }
