@@ -95,16 +95,11 @@ class SuiviFenetre : public QObject {
   // bringing it back.
   void retourForce() {
     if (!liberee_) return;
-    if (fenetre_.windowHandle()->windowStates() & Agrandie) {
+    if (fenetre_.windowHandle()->windowStates() & Agrandie)
       demandeEtatNormal();
-      secours_.start();
-    } else if (!normaleConfiguree()) {
-      secours_.start();
-    } else if (fenetre_.size() == tailleFixe_ || ++essais_ == EssaisRetour) {
-      refixe();
-    } else {
-      secours_.start();
-    }
+    else if (normaleConfiguree() && (fenetre_.size() == tailleFixe_ || ++essais_ == EssaisRetour))
+      return refixe();
+    secours_.start();
   }
 
   void refixe() {
